@@ -1,0 +1,98 @@
+// Shuffle, deal and trump.
+#include "deal.h"
+
+#include <array>
+#include <string_view>
+
+#include "gamestate.h"
+
+#include "controls.h"
+#include "system.h"
+
+namespace {
+
+constexpr int NotInTalon = 1;
+constexpr int InTalon = 2;
+
+// Draws card numbers until one is found that is not yet in the talon.
+int DrawFreeCardNo(const std::array<int, CardSlots>& marks) {
+  int x = platform::Random(DeckSize) + 1;
+  while (marks[x] != NotInTalon) x = platform::Random(DeckSize) + 1;
+  return x;
+}
+
+void DealHands() {
+  DrawPos = 0;
+  for (int i = 1; i <= HandSize; ++i) {
+    ++DrawPos;
+    PlayerHand[i] = DealtCard(Order[i]);
+    ComputerHand[i] = DealtCard(Order[i + HandSize]);
+    DealLeft += 75;
+    platform::TImage* face = PlayerHand[i].Image;
+    face->SetTop(400);
+    face->SetLeft(DealLeft);
+    face->Show();
+  }
+  DrawPos += HandSize;
+  PlayerCount = HandSize;
+  ComputerCount = HandSize;
+  for (int j = 0; j < ComputerCount; ++j) BackImages[j]->Show();
+}
+
+// Only the four exact suit names have a symbol; any other trump suit still counts as trump.
+void ShowTrumpSymbol() {
+  const std::pair<std::string_view, platform::TImage*> symbols[] = {
+      {"karo", Window.Image33}, {"herz", Window.Image34},
+      {"kreux", Window.Image35}, {"pik", Window.Image36}};
+  for (const auto& [suit, symbol] : symbols) {
+    if (TrumpSuit == suit) symbol->Show();
+  }
+}
+
+}  // namespace
+
+void Shuffle() {
+  std::array<int, CardSlots> marks;
+  marks.fill(NotInTalon);
+  for (int i = 1; i <= DeckSize; ++i) {
+    const int x = DrawFreeCardNo(marks);
+    marks[x] = InTalon;
+    Order[i] = x;
+  }
+}
+
+bool HasBeenDealt() { return Order[1] != 0; }
+
+void Button1Click() {
+  platform::Randomize();
+  Shuffle();
+  DealHands();
+  // The last card of the talon fixes the trump; it stays face down until it is drawn.
+  TrumpSuit = Deck[Order[DeckSize]].Suit;
+  ShowTrumpSymbol();
+  Window.Button1->SetEnabled(false);
+  Window.Label1->SetCaption(std::to_string(DrawPos) + "/32");
+  Window.Label3->SetCaption("Jij bent aan de beurt!");
+  Window.Button2->Show();
+  Window.Button5->Show();
+  Window.Button7->Hide();
+  Window.Button6->Hide();
+  Window.Image70->Show();
+  GameOver = false;
+}
+
+void ResetForNewGame() {
+  Window.Button1->SetEnabled(true);
+  Window.Button7->SetEnabled(false);
+  Window.Button2->SetEnabled(false);
+  Window.Button5->SetEnabled(false);
+  Window.Button6->SetEnabled(false);
+  DrawPos = 0;
+  PlayerCount = 0;
+  ComputerCount = 0;
+  DealLeft = 100;
+  Window.Image33->Hide();
+  Window.Image34->Hide();
+  Window.Image35->Hide();
+  Window.Image36->Hide();
+}

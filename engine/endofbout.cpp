@@ -1,0 +1,92 @@
+// Refill, game end and replay.
+#include "endofbout.h"
+
+#include "deal.h"
+#include "gamestate.h"
+
+#include "controls.h"
+#include "dialogs.h"
+
+namespace {
+
+constexpr int RowTop = 400;
+constexpr int RowStep = 75;
+
+void ComputerDraws() {
+  while (DrawPos < TalonSize && ComputerCount < HandSize) {
+    ++DrawPos;
+    AddCard(ComputerHand, ComputerCount, DealtCard(Order[DrawPos]));
+    BackImages[ComputerCount - 1]->Show();
+  }
+}
+
+void PlayerDraws() {
+  while (DrawPos < TalonSize && PlayerCount < HandSize) {
+    ++DrawPos;
+    AddCard(PlayerHand, PlayerCount, DealtCard(Order[DrawPos]));
+    PlayerHand[PlayerCount].Image->Show();
+  }
+}
+
+void HideAllFaces() {
+  for (int k = 1; k <= DeckSize; ++k) Deck[k].Image->Hide();
+}
+
+void HideAllBacks() {
+  for (platform::TImage* back : BackImages) back->Hide();
+}
+
+// Yes: back to the state before a deal. No: the window closes and the program ends.
+void AskReplay() {
+  if (platform::AskYesNo("Wil jij nog een keer spelen?")) {
+    ResetForNewGame();
+  } else {
+    Window.Form->Close();
+  }
+}
+
+// The result picture is shown only while its message is open; the loser's cards vanish first.
+void DecideGame(platform::TImage* picture, void (*hideLosersCards)(), const char* message) {
+  picture->Show();
+  GameOver = true;
+  hideLosersCards();
+  platform::ShowMessage(message);
+  picture->Hide();
+  Window.Label3->SetCaption("");
+  AskReplay();
+}
+
+}  // namespace
+
+void DiscardTable() {
+  for (int i = 1; i <= TableCount; ++i) {
+    TableCards[i].Image->Hide();
+    TableCards[i] = BlankCard;
+  }
+}
+
+void LayoutPlayerHand() {
+  for (int i = 1; i <= PlayerCount; ++i) {
+    platform::TImage* face = PlayerHand[i].Image;
+    face->SetTop(RowTop);
+    face->SetLeft(RowStep * i);
+    face->Show();
+  }
+}
+
+void RefillHands() {
+  TableCount = 0;
+  SelectedPos = 0;
+  DefenceHolds = true;
+  ComputerDraws();  // the computer always draws first
+  PlayerDraws();
+  LayoutPlayerHand();
+  Window.Label1->SetCaption(std::to_string(DrawPos) + "/32");
+  if (DrawPos == TalonSize) Window.Image70->Hide();
+  // Only once the talon is used up; an empty computer hand is a loss even if both are empty.
+  if (DrawPos == TalonSize && ComputerCount == 0) {
+    DecideGame(Window.Image72, HideAllFaces, "Je hebt verloren!");
+  } else if (DrawPos == TalonSize && PlayerCount == 0) {
+    DecideGame(Window.Image71, HideAllBacks, "Je hebt gewonnen!");
+  }
+}

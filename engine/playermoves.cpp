@@ -1,0 +1,128 @@
+// Player actions and the turn flow between the attack and the defence buttons.
+#include "playermoves.h"
+
+#include "computer.h"
+#include "deal.h"
+#include "endofbout.h"
+#include "gamestate.h"
+#include "rules.h"
+
+#include "controls.h"
+
+namespace {
+
+constexpr int RaiseStep = 20;
+constexpr int AttackRowTop = 200;
+constexpr int AttackStep = 60;
+constexpr int HandRowTop = 400;
+
+// The position of the selected card in the player's hand, or 0 when it is not there.
+int FindSelectedCard() {
+  for (int i = 1; i <= PlayerCount; ++i) {
+    if (PlayerHand[i].CardNo == SelectedCardNo) return i;
+  }
+  return 0;
+}
+
+// Lays the player's card at SelectedPos on the table at the given place; it stays in the hand.
+void LayPlayerCard(int top, int left) {
+  platform::TImage* face = PlayerHand[SelectedPos].Image;
+  face->SetTop(top);
+  face->SetLeft(left);
+  AddCard(TableCards, TableCount, PlayerHand[SelectedPos]);
+}
+
+// Moves every table card into a hand, hiding its picture; returns nothing to the table.
+template <class OnTaken>
+void TakeTableInto(CardArray& hand, int& count, OnTaken onTaken) {
+  for (int i = 1; i <= TableCount; ++i) {
+    AddCard(hand, count, TableCards[i]);
+    TableCards[i].Image->Hide();
+    TableCards[i] = BlankCard;
+    onTaken();
+  }
+}
+
+}  // namespace
+
+void ImageClick(int cardNo) {
+  SelectedCardNo = cardNo;
+  platform::TImage* face = Deck[cardNo].Image;
+  face->SetTop(face->Top() - RaiseStep);
+  Window.Button2->SetEnabled(true);
+  Window.Button6->SetEnabled(true);
+}
+
+void Button2Click() {
+  if (!HasBeenDealt()) return;
+  Window.Button2->SetEnabled(false);
+  SelectedPos = FindSelectedCard();
+  if (SelectedPos == 0 || !CanAttackWith(SelectedPos) || ComputerCount == 0) {
+    // A refused card drops back into the row.
+    if (SelectedPos != 0) PlayerHand[SelectedPos].Image->SetTop(HandRowTop);
+    SelectedPos = 0;
+    return;
+  }
+  LayPlayerCard(AttackRowTop, AttackStep * TableCount);
+  // Once the computer has failed to beat a card, the rest of the bout goes unanswered.
+  if (DefenceHolds) ComputerDefend(SelectedPos);
+  TakeCard(PlayerHand, PlayerCount, SelectedPos);
+  Window.Button5->SetEnabled(true);
+  SelectedPos = 0;
+}
+
+void Button5Click() {
+  if (!HasBeenDealt()) return;
+  Window.Button5->SetEnabled(false);
+  if (DefenceHolds) {
+    DiscardTable();
+    RefillHands();
+    if (!GameOver) {
+      ComputerLead();
+      ToggleButtonSets();
+      Window.Label3->SetCaption("Tegenspeler is aan de beurt!");
+    }
+    return;
+  }
+  // The computer takes the table; the player attacks again.
+  TakeTableInto(ComputerHand, ComputerCount, [] { BackImages[ComputerCount - 1]->Show(); });
+  RefillHands();
+}
+
+void Button6Click() {
+  if (!HasBeenDealt()) return;
+  Window.Button6->SetEnabled(false);
+  SelectedPos = FindSelectedCard();
+  // A refused card keeps its place, raised by the click.
+  if (SelectedPos == 0 || !CanBeat(SelectedPos)) {
+    SelectedPos = 0;
+    return;
+  }
+  const platform::TImage* beaten = TableCards[TableCount].Image;
+  LayPlayerCard(beaten->Top() + 20, beaten->Left() + 30);
+  TakeCard(PlayerHand, PlayerCount, SelectedPos);
+  SelectedPos = 0;
+  ComputerThrowIn();
+  if (ComputerThrewIn) return;
+  DiscardTable();
+  RefillHands();
+  Window.Label3->SetCaption("Jij bent aan de beurt");
+  if (!GameOver) ToggleButtonSets();
+}
+
+void Button7Click() {
+  if (!HasBeenDealt()) return;
+  TakeTableInto(PlayerHand, PlayerCount, [] {});
+  RefillHands();
+  if (!GameOver) ComputerLead();
+}
+
+void ToggleButtonSets() {
+  for (platform::TButton* button :
+       {Window.Button6, Window.Button7, Window.Button2, Window.Button5}) {
+    button->SetVisible(!button->Visible());
+  }
+  Window.Button2->SetEnabled(false);
+  Window.Button6->SetEnabled(false);
+  Window.Button7->SetEnabled(true);
+}

@@ -1,0 +1,54 @@
+// The steps of start-up, in their order.
+#include "startup.h"
+
+#include "cardfiles.h"
+#include "gamestate.h"
+
+#include "controls.h"
+#include "dialogs.h"
+
+namespace {
+
+constexpr int FirstBackPicture = 38;  // BackImages[j] is Image38 + j
+
+void OfferRules() {
+  if (platform::AskYesNo("Wil jij de spelregel lezen?")) {
+    Window.Image37->Show();
+    Window.Button4->Show();
+  }
+}
+
+}  // namespace
+
+void BindPictures() {
+  for (int k = 1; k <= DeckSize; ++k) Deck[k].Image = Window.Pictures[k];
+  for (int j = 0; j < DeckSize; ++j) BackImages[j] = Window.Pictures[FirstBackPicture + j];
+}
+
+void SetInitialValues() {
+  DealLeft = 100;
+  BlankCard.Value = 0;
+  BlankCard.Suit.clear();
+  BlankCard.CardNo = 0;
+  TableCount = 0;
+  DefenceHolds = true;
+}
+
+void DisablePlayButtons() {
+  Window.Button2->SetEnabled(false);
+  Window.Button5->SetEnabled(false);
+  Window.Button6->SetEnabled(false);
+  Window.Button7->SetEnabled(false);
+}
+
+void StartUp() {
+  BindPictures();
+  ReadValues();
+  ReadSuits();
+  // The window stands behind the question that follows.
+  Window.Form->show();
+  Window.Form->FocusFirstButton();
+  OfferRules();
+  SetInitialValues();
+  DisablePlayButtons();
+}

@@ -1,0 +1,41 @@
+// The application object and the one place where a handler's error is caught.
+#include "application.h"
+
+#include <QFileInfo>
+
+#include <exception>
+
+#include "dialogs.h"
+
+namespace platform {
+
+void RunHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ShowErrorMessage(std::string(error.what()) + ".");
+  } catch (...) {
+    ShowErrorMessage("Unbekannter Fehler.");
+  }
+}
+
+std::string ApplicationTitle() {
+  const QString path = QCoreApplication::applicationFilePath();
+  return QFileInfo(path).completeBaseName().toLatin1().toStdString();
+}
+
+TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {}
+
+TApplication::~TApplication() = default;
+
+int TApplication::Run() {
+  if (!mainForm_) return 0;
+  if (!mainForm_->Closed() && mainForm_->isHidden()) {
+    mainForm_->show();
+    mainForm_->FocusFirstButton();
+  }
+  if (mainForm_->Closed()) return 0;
+  return QApplication::exec();
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+// The application object: creates the main form, runs the event loop, and is the one place
+// where an error that leaves a handler is caught and shown.
+#pragma once
+
+#include <QApplication>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "controls.h"
+
+namespace platform {
+
+// Runs a handler; an error that leaves it is shown in the error box and the program goes on.
+// No exception ever crosses Qt's event loop.
+void RunHandler(const std::function<void()>& handler);
+
+// The application's title: the program's file name without its extension.
+std::string ApplicationTitle();
+
+class TApplication {
+ public:
+  TApplication(int& argc, char** argv);
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+  ~TApplication();
+
+  // Creates the main form from its design and runs its FormCreate handler.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    auto form = std::make_unique<Form>();
+    reference = form.get();
+    mainForm_ = std::move(form);
+    RunHandler([this] { mainForm_->FormCreate(); });
+  }
+
+  // Shows the main form if it is not yet visible and delivers events until it is closed.
+  int Run();
+
+  TForm* MainForm() const { return mainForm_.get(); }
+
+ private:
+  QApplication qt_;
+  std::unique_ptr<TForm> mainForm_;
+};
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+// A clock-seeded generator and a sleep, each with a replacement for tests.
+#include "system.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+namespace platform {
+
+namespace {
+
+std::mt19937& Generator() {
+  static std::mt19937 generator(0);
+  return generator;
+}
+
+std::function<int(int)>& RandomSource() {
+  static std::function<int(int)> source;
+  return source;
+}
+
+std::function<void(unsigned)>& SleepHook() {
+  static std::function<void(unsigned)> hook;
+  return hook;
+}
+
+}  // namespace
+
+void Randomize() {
+  const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  Generator().seed(static_cast<std::mt19937::result_type>(now));
+}
+
+int ClockRandom(int bound) {
+  std::uniform_int_distribution<int> uniform(0, bound - 1);
+  return uniform(Generator());
+}
+
+int Random(int bound) { return RandomSource() ? RandomSource()(bound) : ClockRandom(bound); }
+
+void SetRandomSource(std::function<int(int)> source) { RandomSource() = std::move(source); }
+
+void Sleep(unsigned milliseconds) {
+  if (SleepHook()) {
+    SleepHook()(milliseconds);
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void SetSleepHook(std::function<void(unsigned)> hook) { SleepHook() = std::move(hook); }
+
+}  // namespace platform

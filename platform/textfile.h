@@ -1,0 +1,71 @@
+// Text files read the classic Pascal way: integers as blank-separated tokens, lines ended by LF
+// or CR LF, bytes kept as they are. Every operation is checked at once, and a failure raises an
+// input/output error carrying its code.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// An input/output error with its code and its text (8-bit, each byte one character).
+class EInOutError : public std::runtime_error {
+ public:
+  explicit EInOutError(int errorCode);
+  int ErrorCode() const { return errorCode_; }
+
+  // The text shown for an error code, without the closing full stop.
+  static std::string MessageFor(int errorCode);
+
+ private:
+  int errorCode_;
+};
+
+// Error codes of the run-time library.
+namespace ioerror {
+inline constexpr int FileNotFound = 2;
+inline constexpr int InvalidFileName = 3;
+inline constexpr int TooManyOpenFiles = 4;
+inline constexpr int AccessDenied = 5;
+inline constexpr int ReadFault = 30;
+inline constexpr int ReadBeyondEnd = 100;
+inline constexpr int DiskFull = 101;
+inline constexpr int FileNotOpen = 103;
+inline constexpr int InvalidNumericInput = 106;
+}  // namespace ioerror
+
+class TextFile {
+ public:
+  TextFile() = default;
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+  ~TextFile();
+
+  // Opens a file by name for reading.
+  void Reset(const std::string& fileName);
+  // Reads the next integer token; at the end of the file it answers 0.
+  std::int32_t ReadInteger();
+  // Reads the rest of the current line and moves to the start of the next one.
+  std::string ReadLine();
+  void Close();
+  bool Eof();
+
+ private:
+  int Peek();
+  int Next();
+  void Fill();
+
+  std::FILE* file_ = nullptr;
+  std::vector<unsigned char> buffer_;
+  std::size_t pos_ = 0;
+  bool ended_ = false;
+};
+
+// Parses one integer token: optional sign, decimal digits or a hexadecimal marker ("$", "x",
+// "X", "0x", "0X") and hex digits. Returns false when the token is not such an integer.
+bool ParseIntegerToken(const std::string& token, std::int32_t& value);
+
+}  // namespace platform

@@ -1,0 +1,363 @@
+// Text files: integer tokens, lines, Ctrl-Z, the buffer's edges, open errors and error texts.
+#include "textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Bytes spelled out once; all text here is Latin-1, one byte per character.
+const std::string CtrlZ = "\x1A";
+const std::string ByteOrderMark = "\xEF\xBB\xBF";
+const std::string UUmlaut = "\xFC";
+const std::string OUmlaut = "\xF6";
+
+// A fresh directory that is the working directory for one test; the old one comes back after.
+class ScratchDirectory {
+ public:
+  ScratchDirectory() : previous_(fs::current_path()) {
+    std::string pattern = (fs::temp_directory_path() / "textfile-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch directory");
+    path_ = pattern;
+    fs::current_path(path_);
+  }
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    fs::current_path(previous_, ignored);
+    fs::remove_all(path_, ignored);
+  }
+
+ private:
+  fs::path previous_;
+  fs::path path_;
+};
+
+void WriteFile(const std::string& name, const std::string& bytes) {
+  std::ofstream(name, std::ios::binary) << bytes;
+}
+
+// The code of the error that `operation` raises, or 0 when it raises none.
+int ErrorCodeOf(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const EInOutError& error) {
+    return error.ErrorCode();
+  }
+  return 0;
+}
+
+class TextFileTest : public ::testing::Test {
+ protected:
+  // Opens `bytes` as the file "data.txt".
+  void Open(const std::string& bytes) {
+    WriteFile("data.txt", bytes);
+    file.Reset("data.txt");
+  }
+
+  std::vector<std::int32_t> ReadIntegers(std::size_t count) {
+    std::vector<std::int32_t> values;
+    while (values.size() < count) values.push_back(file.ReadInteger());
+    return values;
+  }
+
+  std::vector<std::string> ReadLines(std::size_t count) {
+    std::vector<std::string> lines;
+    while (lines.size() < count) lines.push_back(file.ReadLine());
+    return lines;
+  }
+
+  ScratchDirectory directory;
+  TextFile file;
+};
+
+TEST(ParseIntegerTokenTest, AcceptsDecimalAndHexadecimalForms) {
+  const struct {
+    std::string token;
+    std::int32_t value;
+  } cases[] = {
+      {"7", 7},
+      {"+7", 7},
+      {"007", 7},
+      {"-3", -3},
+      {"0", 0},
+      {"-0", 0},
+      {"2147483647", INT_MAX},
+      {"-2147483648", INT_MIN},
+      {"00000000000000000000000000000042", 42},
+      {"$1F", 31},
+      {"0x1f", 31},
+      {"0X1f", 31},
+      {"x1F", 31},
+      {"X1f", 31},
+      {"+$1F", 31},
+      {"-$1F", -31},
+      {"$FFFFFFFF", -1},
+      {"$7FFFFFFF", INT_MAX},
+      {"$80000000", INT_MIN},
+      {"-$80000000", INT_MIN},  // negation wraps
+      {"-$FFFFFFFF", 1},
+      {"$000000000001F", 31},  // leading zeros do not count against the width
+      {"0x0", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.token);
+    std::int32_t value = 12345;
+    EXPECT_TRUE(ParseIntegerToken(c.token, value));
+    EXPECT_EQ(value, c.value);
+  }
+}
+
+TEST(ParseIntegerTokenTest, RejectsEverythingElse) {
+  const std::string rejected[] = {
+      "",
+      "+",
+      "-",
+      "$",
+      "x",
+      "0x",
+      "-0X",
+      "B",
+      "7,5",
+      "7.5",
+      "1e3",
+      "7a",
+      "+-7",
+      "--7",
+      "$-1",
+      "0x1G",
+      "$FFFFFFFFF",
+      "$100000000",
+      "2147483648",
+      "+2147483648",
+      "-2147483649",
+      "99999999999999999999999999999999",
+      ByteOrderMark + "7",
+      "7\xA0",
+      "\xB7",
+  };
+  for (const std::string& token : rejected) {
+    SCOPED_TRACE(token);
+    std::int32_t value = 0;
+    EXPECT_FALSE(ParseIntegerToken(token, value));
+  }
+}
+
+TEST_F(TextFileTest, ReadIntegerTakesTokensBetweenControlBytes) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::int32_t> values;  // also read past the end, where 0 is answered
+  } cases[] = {
+      {"one line", "1 -2 3", {1, -2, 3, 0, 0}},
+      {"LF lines", "1\n2\n3\n", {1, 2, 3, 0}},
+      {"CR LF lines", "1\r\n2\r\n3\r\n", {1, 2, 3, 0}},
+      {"blank lines and tabs", "\r\n\t 1\t\t2\n\n\n\t3 \n \n", {1, 2, 3, 0}},
+      {"other control bytes", std::string("\0\x01 1\x1F\x07", 6) + "2\f3\v", {1, 2, 3, 0}},
+      {"empty file", "", {0, 0}},
+      {"only blanks", " \r\n\t ", {0}},
+      {"Ctrl-Z ends the file", "1 2" + CtrlZ + " 3 4", {1, 2, 0, 0}},
+      {"Ctrl-Z ends a token", "12" + CtrlZ + "34", {12, 0}},
+      {"Ctrl-Z first", CtrlZ + "1 2", {0, 0}},
+      {"32-byte token", std::string(31, '0') + "9 8", {9, 8}},
+      {"33-byte token splits after 32", std::string(30, '0') + "123 4", {12, 3, 4}},
+      {"long hexadecimal run splits", "$" + std::string(31, '0') + "7", {0, 7}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.bytes);
+    EXPECT_EQ(ReadIntegers(c.values.size()), c.values);
+  }
+}
+
+TEST_F(TextFileTest, ReadIntegerRaisesInvalidNumericInputAfterTheGoodTokens) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::int32_t> before;
+  } cases[] = {
+      {"comma", "1 2 7,5 4", {1, 2}},
+      {"letter", "1\nB\n3", {1}},
+      {"out of range", "2147483647 2147483648", {INT_MAX}},
+      {"sign alone", "5 - 6", {5}},
+      {"marker alone", "$", {}},
+      {"byte-order mark", ByteOrderMark + "7 8", {}},
+      {"33 digits overflow once split", std::string(33, '9'), {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.bytes);
+    EXPECT_EQ(ReadIntegers(c.before.size()), c.before);
+    EXPECT_EQ(ErrorCodeOf([&] { file.ReadInteger(); }), ioerror::InvalidNumericInput);
+  }
+}
+
+TEST_F(TextFileTest, ReadLineSplitsAtLineFeedAndCarriageReturnLineFeed) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;  // also read past the end, where "" is answered
+  } cases[] = {
+      {"LF", "karo\nherz\n", {"karo", "herz", ""}},
+      {"CR LF", "karo\r\nherz\r\n", {"karo", "herz", ""}},
+      {"last line without line end", "karo\nherz", {"karo", "herz", ""}},
+      {"blanks and tabs kept", " karo \t\n\tpik\r\n", {" karo \t", "\tpik", ""}},
+      {"empty lines", "\n\r\nkaro\n\n", {"", "", "karo", "", ""}},
+      {"CR alone is dropped", "karo\rherz\rpik\r", {"karoherzpik", ""}},
+      {"CR before CR LF", "ka\r\r\nro", {"ka", "ro"}},
+      {"CR at the very end", "karo\r", {"karo", ""}},
+      {"bytes above 127 and NUL kept",
+       "k\xE4r\xF6\n\xEF\xBB\xBFpik\n" + std::string("a\0b", 3),
+       {"k\xE4r\xF6", "\xEF\xBB\xBFpik", std::string("a\0b", 3)}},
+      {"Ctrl-Z ends the file", "karo\nhe" + CtrlZ + "rz\npik\n", {"karo", "he", "", ""}},
+      {"empty file", "", {"", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.bytes);
+    EXPECT_EQ(ReadLines(c.lines.size()), c.lines);
+  }
+}
+
+// The reader fills a buffer of 64 KiB; tokens, lines and CR LF pairs that straddle its edge
+// must come out whole.
+TEST_F(TextFileTest, ReadsAcrossTheBufferEdge) {
+  constexpr std::size_t edge = 64 * 1024;
+  for (std::size_t padding = edge - 3; padding <= edge + 1; ++padding) {
+    SCOPED_TRACE(padding);
+    Open(std::string(padding, ' ') + "123456 -7");
+    EXPECT_EQ(ReadIntegers(3), (std::vector<std::int32_t>{123456, -7, 0}));
+
+    const std::string longLine(padding, 'k');
+    Open(longLine + "\r\npik\r\n");
+    EXPECT_EQ(ReadLines(3), (std::vector<std::string>{longLine, "pik", ""}));
+
+    Open(longLine + "\rpik");
+    EXPECT_EQ(ReadLines(2), (std::vector<std::string>{longLine + "pik", ""}));
+  }
+}
+
+TEST_F(TextFileTest, KeepsAVeryLongLineWhole) {
+  std::string huge;
+  for (int i = 0; huge.size() < 3'000'000; ++i) huge += std::to_string(i) + (i % 7 ? " " : "\r");
+  std::string expected = huge;
+  std::erase(expected, '\r');
+  Open(huge + "\nnext");
+  EXPECT_EQ(file.ReadLine(), expected);
+  EXPECT_EQ(file.ReadLine(), "next");
+}
+
+TEST_F(TextFileTest, EofIsTrueOnlyWhenNothingIsLeftBeforeCtrlZOrTheEnd) {
+  Open("");
+  EXPECT_TRUE(file.Eof());
+
+  Open(CtrlZ + "7");
+  EXPECT_TRUE(file.Eof());
+
+  Open("7\n");
+  EXPECT_FALSE(file.Eof());
+  EXPECT_EQ(file.ReadInteger(), 7);
+  EXPECT_FALSE(file.Eof());  // the line end is still unread
+  EXPECT_EQ(file.ReadLine(), "");
+  EXPECT_TRUE(file.Eof());
+}
+
+TEST_F(TextFileTest, ResetAgainStartsFromTheFirstByte) {
+  Open("1 2 3");
+  EXPECT_EQ(file.ReadInteger(), 1);
+  EXPECT_EQ(file.ReadInteger(), 2);
+  file.Reset("data.txt");
+  EXPECT_EQ(file.ReadInteger(), 1);
+  file.Close();
+}
+
+TEST_F(TextFileTest, ResetMapsSystemErrorsToRunTimeCodes) {
+  WriteFile("plain.txt", "7");
+  fs::create_directory("folder");
+  const struct {
+    const char* name;
+    std::string fileName;
+    int code;
+  } cases[] = {
+      {"missing file", "werte.txt", ioerror::FileNotFound},
+      {"missing directory", "nowhere/werte.txt", ioerror::FileNotFound},
+      {"empty name", "", ioerror::InvalidFileName},
+      {"path through a file", "plain.txt/werte.txt", ioerror::InvalidFileName},
+      {"name too long", std::string(5000, 'w'), ioerror::InvalidFileName},
+      {"directory", "folder", ioerror::AccessDenied},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ErrorCodeOf([&] { file.Reset(c.fileName); }), c.code);
+    // A failed open leaves the file closed.
+    EXPECT_EQ(ErrorCodeOf([&] { file.ReadLine(); }), ioerror::FileNotOpen);
+  }
+}
+
+TEST_F(TextFileTest, OperationsOnAClosedFileRaiseFileNotOpen) {
+  const struct {
+    const char* name;
+    std::function<void(TextFile&)> operation;
+  } operations[] = {
+      {"ReadInteger", [](TextFile& f) { f.ReadInteger(); }},
+      {"ReadLine", [](TextFile& f) { f.ReadLine(); }},
+      {"Eof", [](TextFile& f) { f.Eof(); }},
+      {"Close", [](TextFile& f) { f.Close(); }},
+  };
+  for (const auto& o : operations) {
+    SCOPED_TRACE(o.name);
+    TextFile neverOpened;
+    EXPECT_EQ(ErrorCodeOf([&] { o.operation(neverOpened); }), ioerror::FileNotOpen);
+
+    Open("1\n");
+    file.Close();
+    EXPECT_EQ(ErrorCodeOf([&] { o.operation(file); }), ioerror::FileNotOpen);
+  }
+}
+
+// A read that the system fails must raise an error, not look like the end of the file.
+TEST_F(TextFileTest, ReadFailureFromTheSystemRaises) {
+  const char* unreadable = "/proc/self/mem";  // opens, but its first page cannot be read
+  if (!fs::exists(unreadable)) GTEST_SKIP() << "no " << unreadable;
+  file.Reset(unreadable);
+  EXPECT_NE(ErrorCodeOf([&] { file.ReadLine(); }), 0);
+  EXPECT_NE(ErrorCodeOf([&] { file.ReadInteger(); }), 0);
+}
+
+TEST(EInOutErrorTest, CarriesItsCodeAndItsLatin1Text) {
+  const struct {
+    int code;
+    std::string text;
+  } cases[] = {
+      {2, "Datei nicht gefunden"},
+      {3, "Ung" + UUmlaut + "ltiger Dateiname"},
+      {4, "Zu viele ge" + OUmlaut + "ffnete Dateien"},
+      {5, "Dateizugriff verweigert"},
+      {100, "Versuch hinter dem Dateiende zu lesen"},
+      {101, "Zu wenig Speicherplatz"},
+      {106, "Ung" + UUmlaut + "ltige numerische Eingabe"},
+      {42, "E/A-Fehler 42"},
+      {103, "E/A-Fehler 103"},
+      {0, "E/A-Fehler 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(EInOutError::MessageFor(c.code), c.text);
+    const EInOutError error(c.code);
+    EXPECT_EQ(error.ErrorCode(), c.code);
+    EXPECT_EQ(std::string(error.what()), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,14 @@
+// The main of every test program: Qt runs offscreen unless told otherwise, so no display is
+// needed, also when GoogleTest lists the tests at build time.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,148 @@
+// Start-up of the game window: the card files, the rules question and what a failure leaves.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "application.h"
+#include "dialogs.h"
+#include "form1.h"
+
+#include "gamestate.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char GoodValues[] =
+    "7 8 9 10 11 12 13 14 7 8 9 10 11 12 13 14 7 8 9 10 11 12 13 14 7 8 9 10 11 12 13 14\n";
+
+std::string GoodSuits() {
+  std::string suits;
+  for (const char* suit : {"karo", "herz", "kreux", "pik"}) {
+    for (int i = 0; i < 8; ++i) suits += std::string(suit) + "\n";
+  }
+  return suits;
+}
+
+struct Box {
+  platform::DialogKind kind;
+  std::string text;
+  bool operator==(const Box&) const = default;
+};
+
+// Runs start-up in a scratch folder holding the given card files (nullptr: no such file).
+class StartUpTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGameState();
+    folder_ = fs::temp_directory_path() / ("pelmo-startup-" + std::to_string(getpid()));
+    fs::create_directories(folder_);
+    previous_ = fs::current_path();
+    fs::current_path(folder_);
+    platform::SetDialogResponder([this](platform::DialogKind kind, const std::string& text) {
+      boxes_.push_back({kind, text});
+      return answer_;
+    });
+  }
+  void TearDown() override {
+    platform::SetDialogResponder({});
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+  }
+
+  void Start(const char* values, const std::string* suits) {
+    if (values) std::ofstream("werte.txt", std::ios::binary) << values;
+    if (suits) std::ofstream("sorten.txt", std::ios::binary) << *suits;
+    form_ = std::make_unique<TForm1>();
+    platform::RunHandler([this] { form_->FormCreate(); });
+  }
+
+  void ExpectStartUpStoppedEarly() {
+    EXPECT_FALSE(form_->isVisible()) << "the window is first shown by the event loop";
+    EXPECT_EQ(DealLeft, 0);
+    EXPECT_FALSE(DefenceHolds);
+    for (auto* button : {form_->Button2, form_->Button5, form_->Button6, form_->Button7}) {
+      EXPECT_TRUE(button->Enabled()) << button->Name();
+    }
+    EXPECT_EQ(Deck[5].Image, form_->Image5) << "pictures are bound before the files are read";
+    EXPECT_EQ(BackImages[31], form_->Image69);
+  }
+
+  fs::path folder_, previous_;
+  std::unique_ptr<TForm1> form_;
+  std::vector<Box> boxes_;
+  bool answer_ = false;
+};
+
+TEST_F(StartUpTest, ReadsTheCardsAndOffersTheRules) {
+  const std::string suits = GoodSuits();
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    boxes_.clear();
+    answer_ = yes;
+    Start(GoodValues, &suits);
+    EXPECT_EQ(boxes_, (std::vector<Box>{{platform::DialogKind::Question,
+                                         "Wil jij de spelregel lezen?"}}));
+    EXPECT_EQ(form_->Image37->Visible(), yes);
+    EXPECT_EQ(form_->Button4->Visible(), yes);
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_EQ(Deck[8].Value, 14);
+    EXPECT_EQ(Deck[9].Suit, "herz");
+    EXPECT_EQ(Deck[32].Suit, "pik");
+    EXPECT_EQ(DealLeft, 100);
+    EXPECT_TRUE(DefenceHolds);
+    EXPECT_EQ(TableCount, 0);
+    for (auto* button : {form_->Button2, form_->Button5, form_->Button6, form_->Button7}) {
+      EXPECT_FALSE(button->Enabled()) << button->Name();
+      EXPECT_TRUE(button->Visible()) << button->Name();
+    }
+    EXPECT_TRUE(form_->Button1->Enabled());
+    EXPECT_TRUE(form_->Button3->Enabled());
+  }
+}
+
+TEST_F(StartUpTest, MissingValuesFileShowsTheErrorAndSkipsTheRest) {
+  const std::string suits = GoodSuits();
+  Start(nullptr, &suits);
+  EXPECT_EQ(boxes_, (std::vector<Box>{{platform::DialogKind::Error, "Datei nicht gefunden."}}));
+  ExpectStartUpStoppedEarly();
+  EXPECT_EQ(Deck[1].Value, 0);
+  EXPECT_EQ(Deck[1].Suit, "");
+}
+
+TEST_F(StartUpTest, BadTokenKeepsTheValuesBeforeItAndLoadsNoSuits) {
+  const std::string suits = GoodSuits();
+  Start("7 8 9 7,5 11", &suits);
+  EXPECT_EQ(boxes_, (std::vector<Box>{{platform::DialogKind::Error,
+                                       "Ung\xFCltige numerische Eingabe."}}));
+  ExpectStartUpStoppedEarly();
+  EXPECT_EQ(Deck[3].Value, 9);
+  EXPECT_EQ(Deck[4].Value, 0);
+  EXPECT_EQ(Deck[5].Value, 0);
+  EXPECT_EQ(Deck[1].Suit, "");
+}
+
+TEST_F(StartUpTest, MissingSuitsFileKeepsTheValues) {
+  Start(GoodValues, nullptr);
+  EXPECT_EQ(boxes_, (std::vector<Box>{{platform::DialogKind::Error, "Datei nicht gefunden."}}));
+  ExpectStartUpStoppedEarly();
+  EXPECT_EQ(Deck[32].Value, 14);
+  EXPECT_EQ(Deck[32].Suit, "");
+}
+
+TEST_F(StartUpTest, AShortValuesFileIsNoFailure) {
+  const std::string suits = GoodSuits();
+  Start("1 2 3", &suits);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].kind, platform::DialogKind::Question);
+  EXPECT_EQ(Deck[3].Value, 3);
+  EXPECT_EQ(Deck[32].Value, 0);
+}
+
+}  // namespace

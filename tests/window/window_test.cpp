@@ -1,0 +1,208 @@
+// The game window as designed: places, states, stacking, keyboard and closing.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design.h"
+#include "dialogs.h"
+#include "form1.h"
+
+#include "gamestate.h"
+#include "startup.h"
+
+namespace {
+
+class WindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGameState();
+    platform::SetDialogResponder([this](platform::DialogKind, const std::string& text) {
+      questions_.push_back(text);
+      return answer_;
+    });
+    form_ = std::make_unique<TForm1>();
+  }
+  void TearDown() override { platform::SetDialogResponder({}); }
+
+  platform::TControl& Control(const std::string& name) {
+    platform::TControl* control = form_->FindControl(name);
+    EXPECT_NE(control, nullptr) << name;
+    return *control;
+  }
+  void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = form_->focusWidget() ? form_->focusWidget() : form_.get();
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(target, &press);
+  }
+
+  std::unique_ptr<TForm1> form_;
+  std::vector<std::string> questions_;
+  bool answer_ = false;
+};
+
+TEST_F(WindowTest, ControlsStandAtTheirDesignedPlaces) {
+  struct Place {
+    const char* name;
+    int left, top, width, height;
+    bool visible;
+  };
+  const Place places[] = {
+      {"Image1", 952, 80, 81, 97, false},   {"Image32", 896, 184, 81, 97, false},
+      {"Image9", 952, 288, 81, 97, false},  {"Image24", 896, 392, 81, 97, false},
+      {"Image33", 768, 288, 33, 33, false}, {"Image37", 0, 0, 545, 521, false},
+      {"Image38", 56, 40, 81, 97, false},   {"Image60", 584, 40, 81, 97, false},
+      {"Image61", 584, 40, 81, 97, false},  {"Image62", 608, 40, 81, 97, false},
+      {"Image69", 776, 40, 81, 97, false},  {"Image70", 800, 160, 81, 97, false},
+      {"Image71", 80, 136, 209, 193, false}, {"Image72", 80, 136, 177, 225, false},
+      {"Button1", 832, 40, 121, 33, true},  {"Button2", 616, 352, 97, 25, true},
+      {"Button3", 912, 496, 65, 25, true},  {"Button4", 440, 496, 59, 25, false},
+      {"Button5", 600, 312, 137, 25, true}, {"Button6", 616, 352, 97, 25, true},
+      {"Button7", 624, 312, 113, 25, true}, {"Label1", 816, 264, 52, 19, true},
+  };
+  for (const Place& p : places) {
+    const platform::TControl& c = Control(p.name);
+    EXPECT_EQ(c.Left(), p.left) << p.name;
+    EXPECT_EQ(c.Top(), p.top) << p.name;
+    EXPECT_EQ(c.Width(), p.width) << p.name;
+    EXPECT_EQ(c.Height(), p.height) << p.name;
+    EXPECT_EQ(c.Visible(), p.visible) << p.name;
+  }
+  EXPECT_EQ(form_->Controls().size(), 82u);
+  EXPECT_EQ(form_->windowTitle(), "PELMO");
+  form_->show();
+  EXPECT_GE(form_->viewport()->width(), 1034);
+  EXPECT_GE(form_->viewport()->height(), 522);
+  EXPECT_EQ(form_->Label2->Caption(), "   is troef ! ");
+  EXPECT_EQ(form_->Label1->Caption(), std::string(13, ' '));
+  EXPECT_EQ(form_->Button5->Caption(), "klaar met angrijpen");
+}
+
+TEST_F(WindowTest, LaterPicturesAndButtonsLieOnTop) {
+  // Overlapping faces: the higher number wins the overlap.
+  form_->Image3->SetLeft(100);
+  form_->Image3->SetTop(400);
+  form_->Image12->SetLeft(140);
+  form_->Image12->SetTop(400);
+  form_->Image3->Show();
+  form_->Image12->Show();
+  EXPECT_EQ(form_->ControlAt(150, 450), form_->Image12);
+  EXPECT_EQ(form_->ControlAt(120, 450), form_->Image3);
+  // The rules panel covers faces, but the face-down row and buttons lie over it.
+  form_->Image37->Show();
+  EXPECT_EQ(form_->ControlAt(150, 450), form_->Image37);
+  form_->Image38->Show();
+  EXPECT_EQ(form_->ControlAt(60, 50), form_->Image38);
+  form_->Button4->Show();
+  EXPECT_EQ(form_->ControlAt(450, 500), form_->Button4);
+  // The defence pair over the attack pair.
+  EXPECT_EQ(form_->ControlAt(620, 360), form_->Button6);
+  EXPECT_EQ(form_->ControlAt(700, 320), form_->Button7);
+  EXPECT_EQ(form_->ControlAt(605, 320), form_->Button5);
+}
+
+TEST_F(WindowTest, ThePlatformStacksWidgetsInTheSameOrder) {
+  form_->Image5->SetLeft(100);
+  form_->Image5->SetTop(400);
+  form_->Image5->Show();
+  form_->Image37->Show();
+  form_->Button4->Show();
+  EXPECT_EQ(form_->Canvas().childAt(120, 420), form_->Image37);
+  EXPECT_EQ(form_->Canvas().childAt(450, 500), form_->Button4);
+  EXPECT_EQ(form_->Canvas().childAt(620, 360), form_->Button6);
+}
+
+TEST_F(WindowTest, EscapePressesTheDefenceThrowOnlyWhileVisibleAndEnabled) {
+  int presses = 0;
+  form_->Button6->SetOnClick([&] { ++presses; });
+  form_->Button6->SetEnabled(false);
+  PressKey(Qt::Key_Escape);
+  EXPECT_EQ(presses, 0) << "disabled";
+  form_->Button6->SetEnabled(true);
+  PressKey(Qt::Key_Escape, Qt::ShiftModifier);
+  PressKey(Qt::Key_Escape, Qt::ControlModifier);
+  EXPECT_EQ(presses, 0) << "with Shift or Ctrl";
+  PressKey(Qt::Key_Escape);
+  EXPECT_EQ(presses, 1);
+  form_->Button6->Hide();
+  PressKey(Qt::Key_Escape);
+  EXPECT_EQ(presses, 1) << "hidden";
+}
+
+TEST_F(WindowTest, TabMovesThroughVisibleEnabledButtonsInTabOrder) {
+  form_->show();
+  form_->Button2->SetEnabled(false);
+  form_->Button5->SetEnabled(false);
+  form_->FocusFirstButton();
+  std::vector<QWidget*> seen;
+  for (int i = 0; i < 4; ++i) {
+    seen.push_back(form_->focusWidget());
+    PressKey(Qt::Key_Tab);
+  }
+  const std::vector<QWidget*> expected = {form_->Button1, form_->Button3, form_->Button6,
+                                          form_->Button7};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(form_->focusWidget(), form_->Button1) << "round to the first again";
+  PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(form_->focusWidget(), form_->Button7);
+}
+
+TEST_F(WindowTest, SpaceAndEnterPressTheFocusedButton) {
+  form_->show();
+  int presses = 0;
+  form_->Button1->SetOnClick([&] { ++presses; });
+  form_->FocusFirstButton();
+  ASSERT_EQ(form_->focusWidget(), form_->Button1);
+  PressKey(Qt::Key_Return);
+  QKeyEvent spacePress(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+  QKeyEvent spaceRelease(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+  QApplication::sendEvent(form_->Button1, &spacePress);
+  QApplication::sendEvent(form_->Button1, &spaceRelease);
+  EXPECT_EQ(presses, 2);
+}
+
+TEST_F(WindowTest, CloseAsksAndClosesOnlyOnYes) {
+  form_->show();
+  answer_ = false;
+  form_->Button3->Click();
+  EXPECT_EQ(questions_, std::vector<std::string>{"Wil jij het programma sluiten?"});
+  EXPECT_FALSE(form_->Closed());
+  answer_ = true;
+  form_->Button3->Click();
+  EXPECT_TRUE(form_->Closed());
+}
+
+TEST_F(WindowTest, RulesPanelOkHidesPanelAndButton) {
+  form_->Image37->Show();
+  form_->Button4->Show();
+  form_->Button4->Click();
+  EXPECT_FALSE(form_->Image37->Visible());
+  EXPECT_FALSE(form_->Button4->Visible());
+}
+
+TEST_F(WindowTest, AHandOfFourteenCardsCanBeScrolledTo) {
+  form_->show();
+  form_->Image20->SetLeft(75 * 14);
+  form_->Image20->SetTop(400);
+  form_->Image20->Show();
+  EXPECT_GE(form_->Canvas().width(), 75 * 14 + 81);
+  EXPECT_TRUE(form_->horizontalScrollBar()->maximum() > 0);
+  form_->Image20->Hide();
+  EXPECT_EQ(form_->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(WindowTest, TheWindowIsGreenWithAnEmptyYellowCounter) {
+  form_->show();
+  const QImage shot = form_->grab().toImage();
+  EXPECT_EQ(shot.pixelColor(300, 300), QColor(0, 128, 0));
+  EXPECT_EQ(shot.pixelColor(816 + 26, 264 + 9), QColor(255, 255, 0));
+  EXPECT_EQ(shot.pixelColor(443 + 100, 504 + 8), QColor(0, 128, 0)) << "empty status line";
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+// Liberation Sans is metric-compatible with the "Arial" the window was designed with.
+#include "fonts.h"
+
+#include <QFontDatabase>
+
+namespace fonts {
+
+void RegisterEmbeddedFonts() {
+  static const bool registered = [] {
+    for (const char* file : {":/fonts/LiberationSans-Bold.ttf", ":/fonts/LiberationSans-Regular.ttf",
+                             ":/fonts/LiberationSansNarrow-Bold.ttf"}) {
+      QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    }
+    return true;
+  }();
+  (void)registered;
+}
+
+QFont FontFor(design::Font font) {
+  QFont result(QStringLiteral("Liberation Sans"));
+  result.setHintingPreference(QFont::PreferFullHinting);
+  switch (font) {
+    case design::Font::Default11:
+      result.setPixelSize(11);
+      return result;
+    case design::Font::Bold13:
+      result.setPixelSize(13);
+      break;
+    case design::Font::Bold15:
+      result.setPixelSize(15);
+      break;
+    case design::Font::Bold16:
+      result.setPixelSize(16);
+      break;
+  }
+  result.setBold(true);
+  return result;
+}
+
+}  // namespace fonts

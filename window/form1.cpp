@@ -1,0 +1,186 @@
+// The game window: built by walking its design, bound to the game, and its own two handlers.
+#include "form1.h"
+
+#include <memory>
+
+#include "design.h"
+#include "fonts.h"
+
+#include "application.h"
+#include "dialogs.h"
+#include "picture.h"
+#include "pictures.h"
+
+#include "deal.h"
+#include "gamestate.h"
+#include "playermoves.h"
+#include "startup.h"
+
+namespace {
+
+using platform::TPicture;
+using PicturePtr = std::shared_ptr<const TPicture>;
+
+PicturePtr MakePicture(int width, int height, TPicture::Painter painter) {
+  return std::make_shared<const TPicture>(width, height, std::move(painter));
+}
+
+// The picture of a picture control. Pictures are drawn when first shown; the card back is
+// one picture for all 33 controls that show it.
+PicturePtr PictureFor(const design::Control& control) {
+  using namespace pictures;
+  static const PicturePtr back = MakePicture(BackPictureWidth, BackPictureHeight, PaintCardBack);
+  const int k = control.number;
+  switch (control.picture) {
+    case design::Picture::Face:
+      return MakePicture(CardWidth, CardHeight, [k](QPainter& p) { PaintCardFace(p, k); });
+    case design::Picture::Back:
+      return back;
+    case design::Picture::Trump: {
+      const auto suit = static_cast<Suit>(k - 33);
+      return MakePicture(TrumpPictureWidth, TrumpPictureHeight,
+                         [suit](QPainter& p) { PaintTrumpSymbol(p, suit); });
+    }
+    case design::Picture::Rules:
+      return MakePicture(RulesWidth, RulesHeight, PaintRulesPanel);
+    case design::Picture::Win:
+      return MakePicture(WinWidth, WinHeight, PaintWinPicture);
+    case design::Picture::Loss:
+      return MakePicture(LossWidth, LossHeight, PaintLossPicture);
+    case design::Picture::None:
+      break;
+  }
+  return nullptr;
+}
+
+constexpr platform::TImage* TForm1::*ImageMembers[] = {
+    &TForm1::Image1, &TForm1::Image2, &TForm1::Image3, &TForm1::Image4, &TForm1::Image5,
+    &TForm1::Image6, &TForm1::Image7, &TForm1::Image8, &TForm1::Image9, &TForm1::Image10,
+    &TForm1::Image11, &TForm1::Image12, &TForm1::Image13, &TForm1::Image14, &TForm1::Image15,
+    &TForm1::Image16, &TForm1::Image17, &TForm1::Image18, &TForm1::Image19, &TForm1::Image20,
+    &TForm1::Image21, &TForm1::Image22, &TForm1::Image23, &TForm1::Image24, &TForm1::Image25,
+    &TForm1::Image26, &TForm1::Image27, &TForm1::Image28, &TForm1::Image29, &TForm1::Image30,
+    &TForm1::Image31, &TForm1::Image32, &TForm1::Image33, &TForm1::Image34, &TForm1::Image35,
+    &TForm1::Image36, &TForm1::Image37, &TForm1::Image38, &TForm1::Image39, &TForm1::Image40,
+    &TForm1::Image41, &TForm1::Image42, &TForm1::Image43, &TForm1::Image44, &TForm1::Image45,
+    &TForm1::Image46, &TForm1::Image47, &TForm1::Image48, &TForm1::Image49, &TForm1::Image50,
+    &TForm1::Image51, &TForm1::Image52, &TForm1::Image53, &TForm1::Image54, &TForm1::Image55,
+    &TForm1::Image56, &TForm1::Image57, &TForm1::Image58, &TForm1::Image59, &TForm1::Image60,
+    &TForm1::Image61, &TForm1::Image62, &TForm1::Image63, &TForm1::Image64, &TForm1::Image65,
+    &TForm1::Image66, &TForm1::Image67, &TForm1::Image68, &TForm1::Image69, &TForm1::Image70,
+    &TForm1::Image71, &TForm1::Image72};
+
+}  // namespace
+
+TForm1::TForm1() {
+  fonts::RegisterEmbeddedFonts();
+  SetCaption(std::string(design::Caption));
+  SetBackground(QColor(design::Red, design::Green, design::Blue));
+  Build();
+  BindReferences();
+  BindHandlers();
+  BindGameControls();
+  SetCancelButton(Button6);
+  SetPlacement(design::OuterLeft, design::OuterTop, design::ClientWidth, design::ClientHeight);
+}
+
+// Creates every control in stacking order, so later ones lie over earlier ones.
+void TForm1::Build() {
+  for (const design::Control& c : design::Controls) {
+    const std::string name(c.name);
+    const QFont font = fonts::FontFor(c.font);
+    switch (c.kind) {
+      case design::Kind::Image: {
+        auto* image = new platform::TImage(*this, name, c.left, c.top, c.width, c.height);
+        image->SetPicture(PictureFor(c));
+        image->SetVisible(c.visible);
+        images_[c.number] = image;
+        break;
+      }
+      case design::Kind::Label: {
+        const QColor background = c.number == 3
+                                      ? QColor(design::Red, design::Green, design::Blue)
+                                      : QColor(255, 255, 0);
+        auto* label = new platform::TLabel(*this, name, c.left, c.top, font, background);
+        label->SetCaption(std::string(c.text));
+        labels_[c.number] = label;
+        break;
+      }
+      case design::Kind::Button: {
+        auto* button = new platform::TButton(*this, name, c.left, c.top, c.width, c.height,
+                                             std::string(c.text), font);
+        button->SetVisible(c.visible);
+        buttons_[c.number] = button;
+        break;
+      }
+    }
+  }
+}
+
+void TForm1::BindReferences() {
+  for (int k = 1; k <= design::ImageCount; ++k) this->*ImageMembers[k - 1] = images_[k];
+  Label1 = labels_[1];
+  Label2 = labels_[2];
+  Label3 = labels_[3];
+  Button1 = buttons_[1];
+  Button2 = buttons_[2];
+  Button3 = buttons_[3];
+  Button4 = buttons_[4];
+  Button5 = buttons_[5];
+  Button6 = buttons_[6];
+  Button7 = buttons_[7];
+}
+
+void TForm1::BindHandlers() {
+  for (int k = 1; k <= DeckSize; ++k) images_[k]->SetOnClick([this, k] { ImageClick(k); });
+  Button1->SetOnClick([this] { Button1Click(); });
+  Button2->SetOnClick([this] { Button2Click(); });
+  Button3->SetOnClick([this] { Button3Click(); });
+  Button4->SetOnClick([this] { Button4Click(); });
+  Button5->SetOnClick([this] { Button5Click(); });
+  Button6->SetOnClick([this] { Button6Click(); });
+  Button7->SetOnClick([this] { Button7Click(); });
+}
+
+// The game reaches the window's controls through its own set of references.
+void TForm1::BindGameControls() {
+  Window = GameControls{};
+  Window.Form = this;
+  for (int k = 1; k <= design::ImageCount; ++k) Window.Pictures[k] = images_[k];
+  Window.Image33 = Image33;
+  Window.Image34 = Image34;
+  Window.Image35 = Image35;
+  Window.Image36 = Image36;
+  Window.Image37 = Image37;
+  Window.Image70 = Image70;
+  Window.Image71 = Image71;
+  Window.Image72 = Image72;
+  Window.Label1 = Label1;
+  Window.Label3 = Label3;
+  Window.Button1 = Button1;
+  Window.Button2 = Button2;
+  Window.Button4 = Button4;
+  Window.Button5 = Button5;
+  Window.Button6 = Button6;
+  Window.Button7 = Button7;
+}
+
+void TForm1::FormCreate() { StartUp(); }
+
+void TForm1::Button1Click() { ::Button1Click(); }
+void TForm1::ImageClick(int cardNo) { ::ImageClick(cardNo); }
+void TForm1::Button2Click() { ::Button2Click(); }
+void TForm1::Button5Click() { ::Button5Click(); }
+void TForm1::Button6Click() { ::Button6Click(); }
+void TForm1::Button7Click() { ::Button7Click(); }
+
+// "close": ends the program after a confirmation; the game in progress is abandoned.
+void TForm1::Button3Click() {
+  if (platform::AskYesNo("Wil jij het programma sluiten?")) Close();
+}
+
+// The rules panel's "OK": once hidden, the panel stays hidden for the rest of the run.
+void TForm1::Button4Click() {
+  Image37->Hide();
+  Button4->Hide();
+}

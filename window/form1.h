@@ -1,0 +1,50 @@
+// The game window, Form1: built from its design, with the handlers of its controls.
+#pragma once
+
+#include "controls.h"
+
+class TForm1 final : public platform::TForm {
+ public:
+  TForm1();
+
+  // One reference per control, in the designer's order.
+  platform::TImage *Image1, *Image2, *Image3, *Image4, *Image5, *Image6, *Image7, *Image8;
+  platform::TImage *Image9, *Image10, *Image11, *Image12, *Image13, *Image14, *Image15, *Image16;
+  platform::TImage *Image17, *Image18, *Image19, *Image20, *Image21, *Image22, *Image23, *Image24;
+  platform::TImage *Image25, *Image26, *Image27, *Image28, *Image29, *Image30, *Image31, *Image32;
+  platform::TButton *Button1, *Button2, *Button3, *Button5, *Button6, *Button7;
+  platform::TLabel *Label1, *Label2;
+  platform::TImage *Image33, *Image34, *Image35, *Image36, *Image37;
+  platform::TButton* Button4;
+  platform::TLabel* Label3;
+  platform::TImage *Image38, *Image39, *Image40, *Image41, *Image42, *Image43, *Image44, *Image45;
+  platform::TImage *Image46, *Image47, *Image48, *Image49, *Image50, *Image51, *Image52, *Image53;
+  platform::TImage *Image54, *Image55, *Image56, *Image57, *Image58, *Image59, *Image60, *Image61;
+  platform::TImage *Image62, *Image63, *Image64, *Image65, *Image66, *Image67, *Image68, *Image69;
+  platform::TImage *Image70, *Image71, *Image72;
+
+  void FormCreate() override;
+  void Button1Click();
+  // Image1Click ... Image32Click, all alike.
+  void ImageClick(int cardNo);
+  void Button2Click();
+  void Button5Click();
+  void Button6Click();
+  void Button7Click();
+  void Button3Click();
+  void Button4Click();
+
+  platform::TImage* ImageNo(int number) const { return images_[number]; }
+
+ private:
+  void Build();
+  void BindReferences();
+  void BindHandlers();
+  void BindGameControls();
+
+  std::array<platform::TImage*, 73> images_{};
+  std::array<platform::TLabel*, 4> labels_{};
+  std::array<platform::TButton*, 8> buttons_{};
+};
+
+inline TForm1* Form1 = nullptr;

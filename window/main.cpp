@@ -1,0 +1,9 @@
+// d_pelmo: the card game against the computer.
+#include "application.h"
+#include "form1.h"
+
+int main(int argc, char** argv) {
+  platform::TApplication application(argc, argv);
+  application.CreateForm(Form1);
+  return application.Run();
+}
