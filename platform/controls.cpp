@@ -90,13 +90,15 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
 
 // --- TLabel ---
 
-TLabel::TLabel(TForm& form, std::string name, int left, int top, const QFont& font,
-               QColor background)
-    : QWidget(&form.Canvas()), TControl(*this, form, std::move(name)), background_(background) {
+TLabel::TLabel(TForm& form, std::string name, int left, int top, int width, int height,
+               std::string caption, const QFont& font, QColor background)
+    : QWidget(&form.Canvas()),
+      TControl(*this, form, std::move(name)),
+      caption_(std::move(caption)),
+      background_(background) {
   setFont(font);
   setFocusPolicy(Qt::NoFocus);
-  move(left, top);
-  SetCaption({});
+  SetBounds(left, top, width, height);
   form.Register(*this);
 }
 

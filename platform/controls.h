@@ -81,7 +81,9 @@ class TImage final : public QWidget, public TControl {
 // A text label that sizes itself to its text (left edge fixed) and paints its whole rectangle.
 class TLabel final : public QWidget, public TControl {
  public:
-  TLabel(TForm& form, std::string name, int left, int top, const QFont& font, QColor background);
+  // Starts with its designed text and size; later texts size it anew.
+  TLabel(TForm& form, std::string name, int left, int top, int width, int height,
+         std::string caption, const QFont& font, QColor background);
   // Text is 8-bit: each byte is the character with the same code.
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,13 +35,14 @@ class QuestionBox final : public QDialog {
     setWindowTitle(question);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No);
+    // Plain text buttons: the icon theme's pictures would cost more to load than the box.
+    auto* buttons = new QDialogButtonBox;
     buttons->setCenterButtons(true);
-    connect(buttons->button(QDialogButtonBox::Yes), &QPushButton::clicked, this,
-            [this] { done(QDialog::Accepted); });
-    connect(buttons->button(QDialogButtonBox::No), &QPushButton::clicked, this,
-            [this] { done(QDialog::Rejected); });
-    buttons->button(QDialogButtonBox::Yes)->setDefault(true);
+    QPushButton* yes = buttons->addButton(QDialogButtonBox::tr("&Yes"), QDialogButtonBox::YesRole);
+    QPushButton* no = buttons->addButton(QDialogButtonBox::tr("&No"), QDialogButtonBox::NoRole);
+    connect(yes, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(no, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    yes->setDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->addSpacing(24);
     layout->addWidget(buttons);

@@ -2,6 +2,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 namespace fonts {
 
@@ -11,6 +12,10 @@ void RegisterEmbeddedFonts() {
                              ":/fonts/LiberationSansNarrow-Bold.ttf"}) {
       QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
+    // The boxes use the embedded face too, so no second family is loaded for them.
+    QFont boxes(QStringLiteral("Liberation Sans"));
+    boxes.setPixelSize(12);
+    QGuiApplication::setFont(boxes);
     return true;
   }();
   (void)registered;

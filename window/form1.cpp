@@ -101,8 +101,8 @@ void TForm1::Build() {
         const QColor background = c.number == 3
                                       ? QColor(design::Red, design::Green, design::Blue)
                                       : QColor(255, 255, 0);
-        auto* label = new platform::TLabel(*this, name, c.left, c.top, font, background);
-        label->SetCaption(std::string(c.text));
+        auto* label = new platform::TLabel(*this, name, c.left, c.top, c.width, c.height,
+                                           std::string(c.text), font, background);
         labels_[c.number] = label;
         break;
       }

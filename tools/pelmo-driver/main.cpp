@@ -26,10 +26,11 @@ namespace {
 constexpr int ExitBadScript = 2;
 constexpr int ExitUnansweredQuestion = 3;
 
+// Ends the driver at once, also from inside a handler's modal box, where no exception may go.
 [[noreturn]] void Fail(int status, const std::string& message) {
   std::cout.flush();
-  std::cerr << "pelmo-driver: " << message << '\n';
-  std::exit(status);
+  std::cerr << "pelmo-driver: " << message << std::endl;
+  std::_Exit(status);
 }
 
 struct Message {

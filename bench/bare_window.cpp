@@ -1,0 +1,85 @@
+// bare_window: the yardstick for d_pelmo's start-up. The same window, the same controls at the
+// same places, but only stock Qt widgets: no picture drawing, no compiled-in fonts, no scroll
+// area, no game. What d_pelmo costs beyond this is what its own code costs.
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QWidget>
+
+#include "design.h"
+
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The installed Liberation Sans, asked for by name as any program would.
+QFont FontFor(design::Font font) {
+  QFont result(QStringLiteral("Liberation Sans"));
+  switch (font) {
+    case design::Font::Default11:
+      result.setPixelSize(11);
+      return result;
+    case design::Font::Bold13:
+      result.setPixelSize(13);
+      break;
+    case design::Font::Bold15:
+      result.setPixelSize(15);
+      break;
+    case design::Font::Bold16:
+      result.setPixelSize(16);
+      break;
+  }
+  result.setBold(true);
+  return result;
+}
+
+void SetBackground(QWidget& widget, QColor colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Window, colour);
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(true);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("BARE"));
+  SetBackground(window, QColor(design::Red, design::Green, design::Blue));
+
+  for (const design::Control& c : design::Controls) {
+    QWidget* control = nullptr;
+    switch (c.kind) {
+      case design::Kind::Image:
+        // An empty widget: it holds the place and nothing is drawn into it.
+        control = new QWidget(&window);
+        break;
+      case design::Kind::Label: {
+        auto* label = new QLabel(Text(c.text), &window);
+        if (c.number != 3) SetBackground(*label, QColor(255, 255, 0));
+        control = label;
+        break;
+      }
+      case design::Kind::Button: {
+        auto* button = new QPushButton(Text(c.text), &window);
+        button->setAutoDefault(false);
+        control = button;
+        break;
+      }
+    }
+    control->setFont(FontFor(c.font));
+    control->setGeometry(c.left, c.top, c.width, c.height);
+    control->setVisible(c.visible);
+  }
+
+  window.resize(design::ClientWidth, design::ClientHeight);
+  window.move(design::OuterLeft, design::OuterTop);
+  window.show();
+  return application.exec();
+}

@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of d_pelmo against bare_window, a stock Qt window with the same
+# controls, on a private Xvfb with no window manager.
+#
+#   bench/startup.sh [BUILD_DIR] [RUNS]
+#
+# BUILD_DIR defaults to build/ at the top of the source tree, RUNS to 15. The two programs take
+# turns, so a slow spell on the machine hits both alike; each is run once first to warm the disk
+# cache and the font cache, and that run is not counted.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+runs=${2:-15}
+first_display=80
+
+if ! [[ $runs =~ ^[1-9][0-9]*$ ]]; then
+  echo "usage: $0 [BUILD_DIR] [RUNS]" >&2
+  exit 2
+fi
+if [[ ! -d $build ]]; then
+  echo "startup.sh: no build folder $build" >&2
+  exit 1
+fi
+build=$(cd "$build" && pwd)
+# A program in the build folder: in bin/ where the build gathers them, else where its own
+# folder's build put it.
+built() {
+  local candidate
+  for candidate in "$build/bin/$1" "$build/$2/$1"; do
+    if [[ -x $candidate ]]; then
+      echo "$candidate"
+      return 0
+    fi
+  done
+  echo "startup.sh: $1 is missing from $build; build it first:" >&2
+  echo "  cmake --build $build --target d_pelmo bare_window startup_probe" >&2
+  return 1
+}
+probe=$(built startup_probe bench)
+bare=$(built bare_window bench)
+game=$(built d_pelmo .)
+command -v Xvfb >/dev/null || {
+  echo "startup.sh: Xvfb is not installed" >&2
+  exit 1
+}
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  if [[ -n $xvfb_pid ]]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# The first display from :80 up that is free and that our own Xvfb goes on serving.
+start_xvfb() {
+  local n
+  for ((n = first_display; n < first_display + 20; ++n)); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    local tries
+    for ((tries = 0; tries < 100; ++tries)); do
+      if ! kill -0 "$xvfb_pid" 2>/dev/null; then break; fi
+      if [[ -S /tmp/.X11-unix/X$n ]]; then
+        display=:$n
+        return 0
+      fi
+      sleep 0.05
+    done
+    # Lost a race for this display, or the server would not start: try the next one.
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+  done
+  echo "startup.sh: could not start Xvfb on any display from :$first_display" >&2
+  cat "$work/xvfb.log" >&2
+  return 1
+}
+
+start_xvfb
+export DISPLAY=$display
+# Both programs see the same environment: the X11 platform, no stray debugging or styling.
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_DEBUG_PLUGINS QT_LOGGING_RULES QT_STYLE_OVERRIDE QT_SCALE_FACTOR
+
+# One measurement: appends "startup_ms maxrss_kib" to the program's results file.
+measure() {
+  local name=$1 line
+  case $name in
+    d_pelmo) line=$(cd "$root/data" && "$probe" -q PELMO "$game") ;;
+    bare) line=$(cd "$work" && "$probe" -q BARE "$bare") ;;
+  esac
+  if [[ ! $line =~ ^startup_ms=([0-9.]+)\ maxrss_kib=([0-9]+)$ ]]; then
+    echo "startup.sh: unexpected probe output for $name: $line" >&2
+    exit 1
+  fi
+  echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}" >>"$work/$name.txt"
+}
+
+echo "Display $display, $runs runs each, build $build" >&2
+# Other work on the machine stretches both programs' times alike and so flattens the ratio.
+load_before=$(cut -d' ' -f1 /proc/loadavg)
+measure d_pelmo
+measure bare
+rm -f "$work/d_pelmo.txt" "$work/bare.txt"
+for ((i = 1; i <= runs; ++i)); do
+  measure d_pelmo
+  measure bare
+  printf '.' >&2
+done
+echo >&2
+
+# "median min max" of a column of numbers; an even count's median is the mean of the middle two.
+stats() {
+  sort -g | awk '{ v[NR] = $1 }
+    END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR] }'
+}
+
+declare -A ms_med ms_min ms_max rss_med
+for name in d_pelmo bare; do
+  file=$work/$name.txt
+  read -r "ms_med[$name]" "ms_min[$name]" "ms_max[$name]" < <(cut -d' ' -f1 "$file" | stats)
+  read -r "rss_med[$name]" _ _ < <(cut -d' ' -f2 "$file" | stats)
+done
+
+printf '%-12s %12s %10s %10s %14s\n' program "start-up ms" min max "peak RSS MiB"
+for name in d_pelmo bare; do
+  label=$name
+  [[ $name == bare ]] && label=bare_window
+  awk -v n="$label" -v med="${ms_med[$name]}" -v lo="${ms_min[$name]}" -v hi="${ms_max[$name]}" \
+    -v rss="${rss_med[$name]}" \
+    'BEGIN { printf "%-12s %12.1f %10.1f %10.1f %14.1f\n", n, med, lo, hi, rss / 1024 }'
+done
+awk -v a="${ms_med[d_pelmo]}" -v b="${ms_med[bare]}" -v ra="${rss_med[d_pelmo]}" \
+  -v rb="${rss_med[bare]}" \
+  'BEGIN { printf "ratio d_pelmo/bare_window: start-up %.2f, memory %.2f\n", a / b, ra / rb }'
+echo "load average (1 min) before/after: $load_before / $(cut -d' ' -f1 /proc/loadavg)"
