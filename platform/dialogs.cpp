@@ -72,8 +72,9 @@ class QuestionBox final : public QDialog {
 };
 
 void ShowBox(QMessageBox::Icon icon, const std::string& text) {
-  QMessageBox box(icon, FromLatin1(ApplicationTitle()), FromLatin1(text), QMessageBox::Ok,
+  QMessageBox box(icon, FromLatin1(ApplicationTitle()), FromLatin1(text), QMessageBox::NoButton,
                   QApplication::activeWindow());
+  box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
   box.exec();
 }
 
