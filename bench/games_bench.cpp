@@ -92,8 +92,8 @@ void BM_WholeGames(benchmark::State& state) {
   Table table;
   std::int64_t moves = 0;
   for (auto _ : state) moves += table.PlayGame();
-  state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                 benchmark::Counter::kIsRate);
+  state.counters["games/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["moves/game"] =
       static_cast<double>(moves) / static_cast<double>(state.iterations());
 }

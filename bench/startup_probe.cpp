@@ -86,9 +86,7 @@ std::optional<std::string> TitleOf(Display* display, Window window) {
 }
 
 // A window that is gone before its properties are read is simply not the one looked for.
-int IgnoreXError(Display*, XErrorEvent*) {
-  return 0;
-}
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 struct Child {
   pid_t pid = -1;

@@ -41,9 +41,10 @@ void DealHands() {
 
 // Only the four exact suit names have a symbol; any other trump suit still counts as trump.
 void ShowTrumpSymbol() {
-  const std::pair<std::string_view, platform::TImage*> symbols[] = {
-      {"karo", Window.Image33}, {"herz", Window.Image34},
-      {"kreux", Window.Image35}, {"pik", Window.Image36}};
+  const std::pair<std::string_view, platform::TImage*> symbols[] = {{"karo", Window.Image33},
+                                                                    {"herz", Window.Image34},
+                                                                    {"kreux", Window.Image35},
+                                                                    {"pik", Window.Image36}};
   for (const auto& [suit, symbol] : symbols) {
     if (TrumpSuit == suit) symbol->Show();
   }

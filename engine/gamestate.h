@@ -15,10 +15,10 @@ class TImage;
 class TLabel;
 }  // namespace platform
 
-inline constexpr int DeckSize = 32;    // cards in the game, and the talon at a deal
-inline constexpr int TalonSize = 32;   // DrawPos == TalonSize: the talon is used up
-inline constexpr int HandSize = 6;     // each hand is drawn up to this many cards
-inline constexpr int CardSlots = 33;   // 1-based arrays of 32; slot 0 unused
+inline constexpr int DeckSize = 32;   // cards in the game, and the talon at a deal
+inline constexpr int TalonSize = 32;  // DrawPos == TalonSize: the talon is used up
+inline constexpr int HandSize = 6;    // each hand is drawn up to this many cards
+inline constexpr int CardSlots = 33;  // 1-based arrays of 32; slot 0 unused
 
 using CardArray = std::array<Talle, CardSlots>;
 
@@ -50,18 +50,18 @@ struct GameControls {
   platform::TImage* Image34 = nullptr;
   platform::TImage* Image35 = nullptr;
   platform::TImage* Image36 = nullptr;
-  platform::TImage* Image37 = nullptr;  // rules panel
-  platform::TImage* Image70 = nullptr;  // talon
-  platform::TImage* Image71 = nullptr;  // win picture
-  platform::TImage* Image72 = nullptr;  // loss picture
-  platform::TLabel* Label1 = nullptr;   // talon counter
-  platform::TLabel* Label3 = nullptr;   // status line
-  platform::TButton* Button1 = nullptr;  // "Start"
-  platform::TButton* Button2 = nullptr;  // attack "werpen"
-  platform::TButton* Button4 = nullptr;  // rules panel "OK"
-  platform::TButton* Button5 = nullptr;  // "klaar met angrijpen"
-  platform::TButton* Button6 = nullptr;  // defence "werpen"
-  platform::TButton* Button7 = nullptr;  // "kaarten nemen"
+  platform::TImage* Image37 = nullptr;           // rules panel
+  platform::TImage* Image70 = nullptr;           // talon
+  platform::TImage* Image71 = nullptr;           // win picture
+  platform::TImage* Image72 = nullptr;           // loss picture
+  platform::TLabel* Label1 = nullptr;            // talon counter
+  platform::TLabel* Label3 = nullptr;            // status line
+  platform::TButton* Button1 = nullptr;          // "Start"
+  platform::TButton* Button2 = nullptr;          // attack "werpen"
+  platform::TButton* Button4 = nullptr;          // rules panel "OK"
+  platform::TButton* Button5 = nullptr;          // "klaar met angrijpen"
+  platform::TButton* Button6 = nullptr;          // defence "werpen"
+  platform::TButton* Button7 = nullptr;          // "kaarten nemen"
   std::array<platform::TImage*, 73> Pictures{};  // Image1 ... Image72 by number; 0 unused
 };
 inline GameControls Window;

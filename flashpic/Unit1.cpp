@@ -40,9 +40,7 @@ TForm1::TForm1() {
   SetPlacement(OuterLeft, OuterTop, ClientWidth, ClientHeight);
 }
 
-void TForm1::FormCreate() {
-  Image1->Hide();
-}
+void TForm1::FormCreate() { Image1->Hide(); }
 
 // The wait blocks the one thread, so nothing could paint the picture during it: repaint()
 // paints it and hands it to the screen before the wait starts.

@@ -54,16 +54,10 @@ class Drift {
   std::vector<double> values_;
 };
 
-double Length(QPointF v) {
-  return std::hypot(v.x(), v.y());
-}
-QPointF Unit(QPointF v) {
-  return v / std::max(Length(v), 1e-9);
-}
+double Length(QPointF v) { return std::hypot(v.x(), v.y()); }
+QPointF Unit(QPointF v) { return v / std::max(Length(v), 1e-9); }
 // Turned a quarter to the left of travel: up for a stroke going right.
-QPointF LeftOf(QPointF direction) {
-  return Unit(QPointF(direction.y(), -direction.x()));
-}
+QPointF LeftOf(QPointF direction) { return Unit(QPointF(direction.y(), -direction.x())); }
 QPointF Polar(double radius, double angle) {
   return QPointF(radius * std::cos(angle), radius * std::sin(angle));
 }

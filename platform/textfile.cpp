@@ -45,9 +45,7 @@ int CodeForErrno(int error) {
   }
 }
 
-bool IsSeparator(int byte) {
-  return byte >= 0 && byte <= 32;
-}
+bool IsSeparator(int byte) { return byte >= 0 && byte <= 32; }
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -202,9 +200,7 @@ void TextFile::Close() {
   if (result != 0) throw EInOutError(CodeForErrno(errno));
 }
 
-bool TextFile::Eof() {
-  return Peek() == EndOfInput;
-}
+bool TextFile::Eof() { return Peek() == EndOfInput; }
 
 int TextFile::Peek() {
   if (file_ == nullptr) throw EInOutError(ioerror::FileNotOpen);

@@ -57,14 +57,13 @@ inline constexpr std::array<std::string_view, ImageCount + 1> ImageNames = {
     "Image72"};
 
 constexpr Control Image(int k, int left, int top, int width, int height, Picture picture) {
-  return {Kind::Image, ImageNames[k], k, left, top, width, height, {}, Font::Default11, picture,
-          false};
+  return {Kind::Image, ImageNames[k],   k,       left, top, width, height,
+          {},          Font::Default11, picture, false};
 }
 
 constexpr Control FacePicture(int k) {
   const int suit = (k - 1) / 8, rank = (k - 1) % 8;
-  return Image(k, FaceLeftOfSeven - FaceFanStep * rank, FaceTopBySuit[suit], 81, 97,
-               Picture::Face);
+  return Image(k, FaceLeftOfSeven - FaceFanStep * rank, FaceTopBySuit[suit], 81, 97, Picture::Face);
 }
 
 // The whole window in stacking order.
@@ -88,8 +87,8 @@ constexpr std::array<Control, ControlCount> MakeControls() {
   c[n++] = {Kind::Button, "Button5", 5, 600, 312, 137, 25, "klaar met angrijpen", Font::Bold13};
   c[n++] = {Kind::Button, "Button6", 6, 616, 352, 97, 25, "werpen", Font::Bold13};
   c[n++] = {Kind::Button, "Button7", 7, 624, 312, 113, 25, "kaarten nemen", Font::Bold13};
-  c[n++] = {Kind::Button, "Button4", 4, 440, 496, 59, 25, "OK", Font::Default11,
-            Picture::None, false};
+  c[n++] = {Kind::Button,    "Button4",     4,    440, 496, 59, 25, "OK",
+            Font::Default11, Picture::None, false};
   return c;
 }
 

@@ -8,8 +8,9 @@ namespace fonts {
 
 void RegisterEmbeddedFonts() {
   static const bool registered = [] {
-    for (const char* file : {":/fonts/LiberationSans-Bold.ttf", ":/fonts/LiberationSans-Regular.ttf",
-                             ":/fonts/LiberationSansNarrow-Bold.ttf"}) {
+    for (const char* file :
+         {":/fonts/LiberationSans-Bold.ttf", ":/fonts/LiberationSans-Regular.ttf",
+          ":/fonts/LiberationSansNarrow-Bold.ttf"}) {
       QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
     // The boxes use the embedded face too, so no second family is loaded for them.

@@ -54,8 +54,8 @@ PicturePtr PictureFor(const design::Control& control) {
 }
 
 constexpr platform::TImage* TForm1::*ImageMembers[] = {
-    &TForm1::Image1, &TForm1::Image2, &TForm1::Image3, &TForm1::Image4, &TForm1::Image5,
-    &TForm1::Image6, &TForm1::Image7, &TForm1::Image8, &TForm1::Image9, &TForm1::Image10,
+    &TForm1::Image1,  &TForm1::Image2,  &TForm1::Image3,  &TForm1::Image4,  &TForm1::Image5,
+    &TForm1::Image6,  &TForm1::Image7,  &TForm1::Image8,  &TForm1::Image9,  &TForm1::Image10,
     &TForm1::Image11, &TForm1::Image12, &TForm1::Image13, &TForm1::Image14, &TForm1::Image15,
     &TForm1::Image16, &TForm1::Image17, &TForm1::Image18, &TForm1::Image19, &TForm1::Image20,
     &TForm1::Image21, &TForm1::Image22, &TForm1::Image23, &TForm1::Image24, &TForm1::Image25,
@@ -98,9 +98,8 @@ void TForm1::Build() {
         break;
       }
       case design::Kind::Label: {
-        const QColor background = c.number == 3
-                                      ? QColor(design::Red, design::Green, design::Blue)
-                                      : QColor(255, 255, 0);
+        const QColor background =
+            c.number == 3 ? QColor(design::Red, design::Green, design::Blue) : QColor(255, 255, 0);
         auto* label = new platform::TLabel(*this, name, c.left, c.top, c.width, c.height,
                                            std::string(c.text), font, background);
         labels_[c.number] = label;

@@ -210,12 +210,8 @@ void PaintMascot(QPainter& painter, const Pose& pose, int width, int height) {
 
 }  // namespace
 
-void PaintWinPicture(QPainter& painter) {
-  PaintMascot(painter, WinPose, WinWidth, WinHeight);
-}
+void PaintWinPicture(QPainter& painter) { PaintMascot(painter, WinPose, WinWidth, WinHeight); }
 
-void PaintLossPicture(QPainter& painter) {
-  PaintMascot(painter, LossPose, LossWidth, LossHeight);
-}
+void PaintLossPicture(QPainter& painter) { PaintMascot(painter, LossPose, LossWidth, LossHeight); }
 
 }  // namespace pictures

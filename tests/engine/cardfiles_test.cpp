@@ -130,9 +130,7 @@ struct ValuesCase {
   int error = 0;
 };
 
-void PrintTo(const ValuesCase& c, std::ostream* os) {
-  *os << c.name;
-}
+void PrintTo(const ValuesCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadValuesTest : public CardFilesTest, public ::testing::WithParamInterface<ValuesCase> {};
 
@@ -213,9 +211,7 @@ struct SuitsCase {
   std::vector<std::string> suits;  // cards 1.. in order; the cards after them keep ""
 };
 
-void PrintTo(const SuitsCase& c, std::ostream* os) {
-  *os << c.name;
-}
+void PrintTo(const SuitsCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadSuitsTest : public CardFilesTest, public ::testing::WithParamInterface<SuitsCase> {};
 

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameTest, ThrowInTakesTheFirstMatchInTableOrderNotTheLowest) {
   TrumpSuit = "pik";
-  LayOnTable({"H9", "HK"});            // lead of value 9, beaten by a king
+  LayOnTable({"H9", "HK"});          // lead of value 9, beaten by a king
   GiveComputer({"DK", "C7", "S9"});  // a king at 1, neither at 2, a trump nine at 3
   GivePlayer({"D8"});
 

@@ -46,8 +46,8 @@ TEST_F(EndOfBoutTest, TheComputerDrawsFirstAndTheTalonRunsOut) {
 
 TEST_F(EndOfBoutTest, LargeHandsDrawNothingAndKeepEveryCard) {
   GiveComputer({"D7", "D8", "D9", "D10", "DB", "DD", "DK"});
-  GivePlayer({"H7", "H8", "H9", "H10", "HB", "HD", "HK", "HA", "C7", "C8", "C9", "C10", "CB",
-              "CD"});
+  GivePlayer(
+      {"H7", "H8", "H9", "H10", "HB", "HD", "HK", "HA", "C7", "C8", "C9", "C10", "CB", "CD"});
   SetTalon(20, {});
   RefillHands();
   EXPECT_EQ(DrawPos, 20);
@@ -88,13 +88,12 @@ TEST_P(GameEndTest, TheLossIsTestedBeforeTheWin) {
   EXPECT_TRUE(form_->Button1->Enabled()) << "Yes: ready for another deal";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, GameEndTest,
-    testing::Values(Outcome{"BothHold", false, false, nullptr},
-                    Outcome{"ComputerEmpty", true, false, "Je hebt verloren!"},
-                    Outcome{"PlayerEmpty", false, true, "Je hebt gewonnen!"},
-                    Outcome{"BothEmpty", true, true, "Je hebt verloren!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Outcomes, GameEndTest,
+                         testing::Values(Outcome{"BothHold", false, false, nullptr},
+                                         Outcome{"ComputerEmpty", true, false, "Je hebt verloren!"},
+                                         Outcome{"PlayerEmpty", false, true, "Je hebt gewonnen!"},
+                                         Outcome{"BothEmpty", true, true, "Je hebt verloren!"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EndOfBoutTest, TheResultPictureShowsOnlyWhileTheMessageIsOpen) {
   GivePlayer({"H7", "H8"});

@@ -44,8 +44,8 @@ namespace {
 ::testing::AssertionResult PicturesMatchTheState(const TForm1& form) {
   for (int j = 0; j < DeckSize; ++j) {
     if (BackImages[j]->Visible() != (j < ComputerCount)) {
-      return ::testing::AssertionFailure() << "face-down picture " << j << " against "
-                                           << ComputerCount << " cards";
+      return ::testing::AssertionFailure()
+             << "face-down picture " << j << " against " << ComputerCount << " cards";
     }
   }
   std::array<bool, CardSlots> faceUp{};
@@ -53,8 +53,8 @@ namespace {
   for (int i = 1; i <= TableCount; ++i) faceUp[TableCards[i].CardNo] = true;
   for (int k = 1; k <= DeckSize; ++k) {
     if (form.ImageNo(k)->Visible() != faceUp[k]) {
-      return ::testing::AssertionFailure() << "face picture " << k << " visible: "
-                                           << form.ImageNo(k)->Visible();
+      return ::testing::AssertionFailure()
+             << "face picture " << k << " visible: " << form.ImageNo(k)->Visible();
     }
   }
   return ::testing::AssertionSuccess();

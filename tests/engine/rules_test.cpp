@@ -26,17 +26,17 @@ TEST_P(CanBeatTest, DecidesAgainstTheLastTableCard) {
   EXPECT_EQ(CanBeat(1), c.beats) << DumpState();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DecisionTable, CanBeatTest,
-    testing::Values(BeatCase{"HigherOfSameSuit", "pik", "H10", "H8", true},
-                    BeatCase{"EqualOfSameSuit", "pik", "H8", "H8", false},
-                    BeatCase{"LowerOfSameSuit", "pik", "H7", "H8", false},
-                    BeatCase{"OtherSuit", "pik", "DA", "H8", false},
-                    BeatCase{"LowestTrumpOnHighestCard", "pik", "S7", "HA", true},
-                    BeatCase{"NonTrumpOnTrump", "pik", "HA", "S7", false},
-                    BeatCase{"HigherTrumpOnTrump", "pik", "S8", "S7", true},
-                    BeatCase{"LowerTrumpOnTrump", "pik", "S7", "S8", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DecisionTable, CanBeatTest,
+                         testing::Values(BeatCase{"HigherOfSameSuit", "pik", "H10", "H8", true},
+                                         BeatCase{"EqualOfSameSuit", "pik", "H8", "H8", false},
+                                         BeatCase{"LowerOfSameSuit", "pik", "H7", "H8", false},
+                                         BeatCase{"OtherSuit", "pik", "DA", "H8", false},
+                                         BeatCase{"LowestTrumpOnHighestCard", "pik", "S7", "HA",
+                                                  true},
+                                         BeatCase{"NonTrumpOnTrump", "pik", "HA", "S7", false},
+                                         BeatCase{"HigherTrumpOnTrump", "pik", "S8", "S7", true},
+                                         BeatCase{"LowerTrumpOnTrump", "pik", "S7", "S8", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameTest, CanBeatOnlyTestsTheNewestTableCard) {
   TrumpSuit = "pik";

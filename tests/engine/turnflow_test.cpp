@@ -28,12 +28,12 @@ class TurnFlowTest : public GameTest {
     QApplication::sendEvent(form_.get(), &press);
   }
   bool AttackPairShown() const {
-    return form_->Button2->Visible() && form_->Button5->Visible() &&
-           !form_->Button6->Visible() && !form_->Button7->Visible();
+    return form_->Button2->Visible() && form_->Button5->Visible() && !form_->Button6->Visible() &&
+           !form_->Button7->Visible();
   }
   bool DefencePairShown() const {
-    return !form_->Button2->Visible() && !form_->Button5->Visible() &&
-           form_->Button6->Visible() && form_->Button7->Visible();
+    return !form_->Button2->Visible() && !form_->Button5->Visible() && form_->Button6->Visible() &&
+           form_->Button7->Visible();
   }
   // Attacks with H7 (beaten by H9) and C9 (beaten by CK), then ends the attack.
   void WinFirstAttack() {
@@ -152,7 +152,7 @@ TEST_F(TurnFlowTest, ASuccessfulDefenceHandsTheAttackToThePlayer) {
   Select("D8");
   Escape();  // C7 comes in
   Select("S10");
-  Escape();  // S7 comes in
+  Escape();                 // S7 comes in
   form_->Button7->Click();  // the computer leads H8
   Select("HB");
   form_->Button6->Click();  // nothing of 8 or 11 to throw in

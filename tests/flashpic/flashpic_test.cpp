@@ -115,9 +115,7 @@ TEST_F(FlashpicForm, PictureIsOnTheScreenBeforeTheWait) {
 
 // --- The drawing ---
 
-QImage Drawing(qreal scale) {
-  return flashpic::MakeDrawing()->ToImage(scale);
-}
+QImage Drawing(qreal scale) { return flashpic::MakeDrawing()->ToImage(scale); }
 
 TEST(FlashpicDrawing, IsOnlyBlackAndWhiteAtEveryScale) {
   for (const qreal scale : {1.0, 2.0}) {

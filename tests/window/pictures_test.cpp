@@ -57,15 +57,9 @@ QImage PaintFace(int cardNo) {
   return Paint({pictures::CardWidth, pictures::CardHeight}, Face(cardNo));
 }
 
-bool IsRed(QRgb p) {
-  return qRed(p) > 170 && qGreen(p) < 90 && qBlue(p) < 90;
-}
-bool IsDark(QRgb p) {
-  return qRed(p) < 80 && qGreen(p) < 80 && qBlue(p) < 80;
-}
-bool IsWhite(QRgb p) {
-  return (p & 0xffffff) == 0xffffff;
-}
+bool IsRed(QRgb p) { return qRed(p) > 170 && qGreen(p) < 90 && qBlue(p) < 90; }
+bool IsDark(QRgb p) { return qRed(p) < 80 && qGreen(p) < 80 && qBlue(p) < 80; }
+bool IsWhite(QRgb p) { return (p & 0xffffff) == 0xffffff; }
 bool IsSuitColour(Suit suit, QRgb p) {
   return suit == Suit::Diamonds || suit == Suit::Hearts ? IsRed(p) : IsDark(p);
 }
@@ -86,12 +80,8 @@ int ChannelDifference(QRgb a, QRgb b) {
                    std::abs(qBlue(a) - qBlue(b))});
 }
 
-Suit SuitOf(int cardNo) {
-  return static_cast<Suit>((cardNo - 1) / 8);
-}
-bool IsCourtCard(int cardNo) {
-  return (cardNo - 1) % 8 >= 4 && (cardNo - 1) % 8 <= 6;
-}
+Suit SuitOf(int cardNo) { return static_cast<Suit>((cardNo - 1) / 8); }
+bool IsCourtCard(int cardNo) { return (cardNo - 1) % 8 >= 4 && (cardNo - 1) % 8 <= 6; }
 
 // The rank and suit index in the upper-left corner and its turned copy in the lower-right.
 constexpr QRect IndexAreas[] = {{4, 4, 13, 26}, {64, 67, 13, 26}};

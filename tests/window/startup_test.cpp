@@ -87,8 +87,8 @@ TEST_F(StartUpTest, ReadsTheCardsAndOffersTheRules) {
     boxes_.clear();
     answer_ = yes;
     Start(GoodValues, &suits);
-    EXPECT_EQ(boxes_, (std::vector<Box>{{platform::DialogKind::Question,
-                                         "Wil jij de spelregel lezen?"}}));
+    EXPECT_EQ(boxes_,
+              (std::vector<Box>{{platform::DialogKind::Question, "Wil jij de spelregel lezen?"}}));
     EXPECT_EQ(form_->Image37->Visible(), yes);
     EXPECT_EQ(form_->Button4->Visible(), yes);
     EXPECT_TRUE(form_->isVisible());
@@ -119,8 +119,8 @@ TEST_F(StartUpTest, MissingValuesFileShowsTheErrorAndSkipsTheRest) {
 TEST_F(StartUpTest, BadTokenKeepsTheValuesBeforeItAndLoadsNoSuits) {
   const std::string suits = GoodSuits();
   Start("7 8 9 7,5 11", &suits);
-  EXPECT_EQ(boxes_, (std::vector<Box>{{platform::DialogKind::Error,
-                                       "Ung\xFCltige numerische Eingabe."}}));
+  EXPECT_EQ(boxes_,
+            (std::vector<Box>{{platform::DialogKind::Error, "Ung\xFCltige numerische Eingabe."}}));
   ExpectStartUpStoppedEarly();
   EXPECT_EQ(Deck[3].Value, 9);
   EXPECT_EQ(Deck[4].Value, 0);

@@ -54,17 +54,17 @@ TEST_F(WindowTest, ControlsStandAtTheirDesignedPlaces) {
     bool visible;
   };
   const Place places[] = {
-      {"Image1", 952, 80, 81, 97, false},   {"Image32", 896, 184, 81, 97, false},
-      {"Image9", 952, 288, 81, 97, false},  {"Image24", 896, 392, 81, 97, false},
-      {"Image33", 768, 288, 33, 33, false}, {"Image37", 0, 0, 545, 521, false},
-      {"Image38", 56, 40, 81, 97, false},   {"Image60", 584, 40, 81, 97, false},
-      {"Image61", 584, 40, 81, 97, false},  {"Image62", 608, 40, 81, 97, false},
-      {"Image69", 776, 40, 81, 97, false},  {"Image70", 800, 160, 81, 97, false},
+      {"Image1", 952, 80, 81, 97, false},    {"Image32", 896, 184, 81, 97, false},
+      {"Image9", 952, 288, 81, 97, false},   {"Image24", 896, 392, 81, 97, false},
+      {"Image33", 768, 288, 33, 33, false},  {"Image37", 0, 0, 545, 521, false},
+      {"Image38", 56, 40, 81, 97, false},    {"Image60", 584, 40, 81, 97, false},
+      {"Image61", 584, 40, 81, 97, false},   {"Image62", 608, 40, 81, 97, false},
+      {"Image69", 776, 40, 81, 97, false},   {"Image70", 800, 160, 81, 97, false},
       {"Image71", 80, 136, 209, 193, false}, {"Image72", 80, 136, 177, 225, false},
-      {"Button1", 832, 40, 121, 33, true},  {"Button2", 616, 352, 97, 25, true},
-      {"Button3", 912, 496, 65, 25, true},  {"Button4", 440, 496, 59, 25, false},
-      {"Button5", 600, 312, 137, 25, true}, {"Button6", 616, 352, 97, 25, true},
-      {"Button7", 624, 312, 113, 25, true}, {"Label1", 816, 264, 52, 19, true},
+      {"Button1", 832, 40, 121, 33, true},   {"Button2", 616, 352, 97, 25, true},
+      {"Button3", 912, 496, 65, 25, true},   {"Button4", 440, 496, 59, 25, false},
+      {"Button5", 600, 312, 137, 25, true},  {"Button6", 616, 352, 97, 25, true},
+      {"Button7", 624, 312, 113, 25, true},  {"Label1", 816, 264, 52, 19, true},
   };
   for (const Place& p : places) {
     const platform::TControl& c = Control(p.name);

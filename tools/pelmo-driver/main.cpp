@@ -45,7 +45,8 @@ bool Respond(platform::DialogKind kind, const std::string& text) {
   switch (kind) {
     case platform::DialogKind::Question: {
       messages.push_back({"question", text});
-      if (answers.empty()) Fail(ExitUnansweredQuestion, "no answer queued for the question \"" + text + "\"");
+      if (answers.empty())
+        Fail(ExitUnansweredQuestion, "no answer queued for the question \"" + text + "\"");
       const bool yes = answers.front();
       answers.pop_front();
       return yes;
@@ -78,13 +79,14 @@ std::vector<int> ParseOrder(std::istringstream& args) {
   while (args >> token) {
     char* end = nullptr;
     const long n = std::strtol(token.c_str(), &end, 10);
-    if (*end != '\0' || n < 1 || n > DeckSize) Fail(ExitBadScript, "order: not a card number: " + token);
+    if (*end != '\0' || n < 1 || n > DeckSize)
+      Fail(ExitBadScript, "order: not a card number: " + token);
     order.push_back(static_cast<int>(n));
   }
   std::vector<int> sorted = order;
   std::sort(sorted.begin(), sorted.end());
-  const bool permutation = sorted.size() == DeckSize &&
-                           std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+  const bool permutation =
+      sorted.size() == DeckSize && std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
   if (!permutation) Fail(ExitBadScript, "order: needs each of the card numbers 1..32 exactly once");
   return order;
 }
@@ -178,7 +180,6 @@ std::string Dump(const TForm1& form) {
 }
 
 }  // namespace
-
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
