@@ -28,13 +28,15 @@ TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {}
 
 TApplication::~TApplication() = default;
 
+void TApplication::ShowMainForm() {
+  if (!mainForm_ || mainForm_->Closed() || !mainForm_->isHidden()) return;
+  mainForm_->show();
+  mainForm_->FocusFirstButton();
+}
+
 int TApplication::Run() {
-  if (!mainForm_) return 0;
-  if (!mainForm_->Closed() && mainForm_->isHidden()) {
-    mainForm_->show();
-    mainForm_->FocusFirstButton();
-  }
-  if (mainForm_->Closed()) return 0;
+  ShowMainForm();
+  if (!mainForm_ || mainForm_->Closed()) return 0;
   return QApplication::exec();
 }
 

@@ -37,6 +37,8 @@ class TApplication {
 
   // Shows the main form if it is not yet visible and delivers events until it is closed.
   int Run();
+  // The first step of Run: a start-up that failed before showing the window leaves it to this.
+  void ShowMainForm();
 
   TForm* MainForm() const { return mainForm_.get(); }
 

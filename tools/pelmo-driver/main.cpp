@@ -202,6 +202,7 @@ int main(int argc, char** argv) {
     } else if (command == "create") {
       if (Form1) Fail(ExitBadScript, where + "the window is already created");
       application.CreateForm(Form1);
+      application.ShowMainForm();
     } else if (command == "order") {
       QueueOrder(ParseOrder(args));
     } else if (command == "click") {
