@@ -44,6 +44,10 @@ void TControl::SetVisible(bool visible) {
   form_.ControlsChanged();
 }
 
+void TControl::SetAccessibleName(const std::string& name) {
+  widget_.setAccessibleName(FromLatin1(name));
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
   widget_.setGeometry(left, top, width, height);
   form_.ControlsChanged();
@@ -99,6 +103,7 @@ TLabel::TLabel(TForm& form, std::string name, int left, int top, int width, int 
   setFont(font);
   setFocusPolicy(Qt::NoFocus);
   SetBounds(left, top, width, height);
+  SetAccessibleName(caption_);
   form.Register(*this);
 }
 
@@ -111,6 +116,7 @@ void TLabel::SetCaption(std::string caption) {
   const int width = caption_.empty() ? 4 : metrics.horizontalAdvance(FromLatin1(caption_));
   const int height = static_cast<int>(std::ceil(exact.ascent()) + std::ceil(exact.descent()));
   SetBounds(x(), y(), width, height);
+  SetAccessibleName(caption_);
   update();
 }
 
@@ -132,6 +138,7 @@ TButton::TButton(TForm& form, std::string name, int left, int top, int width, in
   setFocusPolicy(Qt::StrongFocus);
   setAutoDefault(false);
   SetBounds(left, top, width, height);
+  SetAccessibleName(caption);
   connect(this, &QPushButton::clicked, this, [this] { TControl::Click(); });
   form.Register(*this);
 }

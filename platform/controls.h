@@ -42,6 +42,9 @@ class TControl {
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
 
+  // What a screen reader speaks for the control.
+  void SetAccessibleName(const std::string& name);
+
   void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
   bool HasClickHandler() const { return static_cast<bool>(onClick_); }
   // Runs the click handler as a mouse click on this control would; errors end in the error box.

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "cardnames.h"
 #include "design.h"
 #include "fonts.h"
 
@@ -23,6 +24,27 @@ using PicturePtr = std::shared_ptr<const TPicture>;
 
 PicturePtr MakePicture(int width, int height, TPicture::Painter painter) {
   return std::make_shared<const TPicture>(width, height, std::move(painter));
+}
+
+// What a screen reader says for a picture control.
+std::string AccessibleNameFor(const design::Control& control) {
+  switch (control.picture) {
+    case design::Picture::Face:
+      return cardnames::CardName(control.number);
+    case design::Picture::Back:
+      return std::string(control.number == 70 ? cardnames::Talon : cardnames::FaceDown);
+    case design::Picture::Trump:
+      return cardnames::TrumpName(control.number - 33);
+    case design::Picture::Rules:
+      return std::string(cardnames::Rules);
+    case design::Picture::Win:
+      return std::string(cardnames::Win);
+    case design::Picture::Loss:
+      return std::string(cardnames::Loss);
+    case design::Picture::None:
+      break;
+  }
+  return {};
 }
 
 // The picture of a picture control. Pictures are drawn when first shown; the card back is
@@ -93,6 +115,7 @@ void TForm1::Build() {
       case design::Kind::Image: {
         auto* image = new platform::TImage(*this, name, c.left, c.top, c.width, c.height);
         image->SetPicture(PictureFor(c));
+        image->SetAccessibleName(AccessibleNameFor(c));
         image->SetVisible(c.visible);
         images_[c.number] = image;
         break;

@@ -1,4 +1,5 @@
 // The game window as designed: places, states, stacking, keyboard and closing.
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -195,6 +196,28 @@ TEST_F(WindowTest, AHandOfFourteenCardsCanBeScrolledTo) {
   EXPECT_TRUE(form_->horizontalScrollBar()->maximum() > 0);
   form_->Image20->Hide();
   EXPECT_EQ(form_->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(WindowTest, ScreenReadersHearEveryCardAndButton) {
+  const auto spoken = [](QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name).toStdString() : std::string();
+  };
+  struct Name {
+    QWidget* widget;
+    const char* name;
+  };
+  const Name names[] = {
+      {form_->Image1, "ruiten zeven"},         {form_->Image13, "harten boer"},
+      {form_->Image22, "klaveren vrouw"},      {form_->Image32, "schoppen aas"},
+      {form_->Image15, "harten heer"},         {form_->Image38, "dichte kaart"},
+      {form_->Image69, "dichte kaart"},        {form_->Image35, "troef klaveren"},
+      {form_->Button5, "klaar met angrijpen"}, {form_->Button1, "Start"},
+  };
+  for (const Name& n : names) EXPECT_EQ(spoken(n.widget), n.name);
+  for (int k = 1; k <= 72; ++k) EXPECT_FALSE(spoken(form_->ImageNo(k)).empty()) << k;
+  form_->Label3->SetCaption("Jij bent aan de beurt!");
+  EXPECT_EQ(spoken(form_->Label3), "Jij bent aan de beurt!");
 }
 
 TEST_F(WindowTest, TheWindowIsGreenWithAnEmptyYellowCounter) {
