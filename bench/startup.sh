@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of d_pelmo against bare_window, a stock Qt window with the same
-# controls, on a private Xvfb with no window manager.
+# Start-up time and peak memory of d_pelmo and flashpic against two yardsticks measured in the
+# same run: bare_window, a stock Qt window with the game's controls, and empty_window, an empty
+# Qt window. On a private Xvfb with no window manager.
 #
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 #
@@ -39,7 +40,10 @@ built() {
 }
 probe=$(built startup_probe bench)
 bare=$(built bare_window bench)
+empty=$(built empty_window bench)
 game=$(built d_pelmo .)
+flashpic=$(built flashpic flashpic)
+programs=(d_pelmo bare flashpic empty)
 command -v Xvfb >/dev/null || {
   echo "startup.sh: Xvfb is not installed" >&2
   exit 1
@@ -97,6 +101,8 @@ measure() {
   case $name in
     d_pelmo) line=$(cd "$root/data" && "$probe" -q PELMO "$game") ;;
     bare) line=$(cd "$work" && "$probe" -q BARE "$bare") ;;
+    flashpic) line=$(cd "$work" && "$probe" -q Form1 "$flashpic") ;;
+    empty) line=$(cd "$work" && "$probe" -q EMPTY "$empty") ;;
   esac
   if [[ ! $line =~ ^startup_ms=([0-9.]+)\ maxrss_kib=([0-9]+)$ ]]; then
     echo "startup.sh: unexpected probe output for $name: $line" >&2
@@ -108,12 +114,10 @@ measure() {
 echo "Display $display, $runs runs each, build $build" >&2
 # Other work on the machine stretches both programs' times alike and so flattens the ratio.
 load_before=$(cut -d' ' -f1 /proc/loadavg)
-measure d_pelmo
-measure bare
-rm -f "$work/d_pelmo.txt" "$work/bare.txt"
+for name in "${programs[@]}"; do measure "$name"; done
+for name in "${programs[@]}"; do rm -f "$work/$name.txt"; done
 for ((i = 1; i <= runs; ++i)); do
-  measure d_pelmo
-  measure bare
+  for name in "${programs[@]}"; do measure "$name"; done
   printf '.' >&2
 done
 echo >&2
@@ -125,21 +129,26 @@ stats() {
 }
 
 declare -A ms_med ms_min ms_max rss_med
-for name in d_pelmo bare; do
+for name in "${programs[@]}"; do
   file=$work/$name.txt
   read -r "ms_med[$name]" "ms_min[$name]" "ms_max[$name]" < <(cut -d' ' -f1 "$file" | stats)
   read -r "rss_med[$name]" _ _ < <(cut -d' ' -f2 "$file" | stats)
 done
 
 printf '%-12s %12s %10s %10s %14s\n' program "start-up ms" min max "peak RSS MiB"
-for name in d_pelmo bare; do
+for name in "${programs[@]}"; do
   label=$name
-  [[ $name == bare ]] && label=bare_window
+  [[ $name == bare || $name == empty ]] && label=${name}_window
   awk -v n="$label" -v med="${ms_med[$name]}" -v lo="${ms_min[$name]}" -v hi="${ms_max[$name]}" \
     -v rss="${rss_med[$name]}" \
     'BEGIN { printf "%-12s %12.1f %10.1f %10.1f %14.1f\n", n, med, lo, hi, rss / 1024 }'
 done
-awk -v a="${ms_med[d_pelmo]}" -v b="${ms_med[bare]}" -v ra="${rss_med[d_pelmo]}" \
-  -v rb="${rss_med[bare]}" \
-  'BEGIN { printf "ratio d_pelmo/bare_window: start-up %.2f, memory %.2f\n", a / b, ra / rb }'
+ratio() {
+  awk -v a="${ms_med[$1]}" -v b="${ms_med[$2]}" -v ra="${rss_med[$1]}" -v rb="${rss_med[$2]}" \
+    -v what="$1/$2_window" \
+    'BEGIN { printf "ratio %-24s start-up %.2f, memory %.2f\n", what ":", a / b, ra / rb }'
+}
+ratio d_pelmo bare
+ratio d_pelmo empty
+ratio flashpic empty
 echo "load average (1 min) before/after: $load_before / $(cut -d' ' -f1 /proc/loadavg)"
