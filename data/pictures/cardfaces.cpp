@@ -1,5 +1,6 @@
 // The 32 card faces: a white rounded card with a rank index in two corners, pips for the number
 // cards, a double-headed figure for the court cards and one large pip for the ace.
+#include "inking.h"
 #include "pictures.h"
 #include "suits.h"
 
@@ -114,15 +115,11 @@ constexpr QColor Beard(110, 64, 28);
 constexpr QPointF Hand(80, 80);
 
 void Fill(QPainter& painter, const QPainterPath& path, const QColor& colour) {
-  painter.setPen(QPen(Ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.setBrush(colour);
-  painter.drawPath(path);
+  FillOutlined(painter, path, colour, QPen(Ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 void FillEllipse(QPainter& painter, QPointF centre, double rx, double ry, const QColor& colour) {
-  QPainterPath path;
-  path.addEllipse(centre, rx, ry);
-  Fill(painter, path, colour);
+  Fill(painter, EllipsePath(centre, rx, ry), colour);
 }
 
 void FillRect(QPainter& painter, const QRectF& rect, const QColor& colour, double radius = 0) {

@@ -1,6 +1,7 @@
 // The mascot, a bear cub in a tracksuit: cheering with a first-place medal when the player has
 // won, dismayed when the player has lost. Both pictures draw the one bear from the same parts,
 // in a frame whose origin is the centre of its head.
+#include "inking.h"
 #include "pictures.h"
 
 #include <QFont>
@@ -42,15 +43,11 @@ QPen Outline(double width = 2) {
 }
 
 void Fill(QPainter& painter, const QPainterPath& path, const QColor& colour) {
-  painter.setPen(Outline());
-  painter.setBrush(colour);
-  painter.drawPath(path);
+  FillOutlined(painter, path, colour, Outline());
 }
 
 void FillEllipse(QPainter& painter, QPointF centre, double rx, double ry, const QColor& colour) {
-  QPainterPath path;
-  path.addEllipse(centre, rx, ry);
-  Fill(painter, path, colour);
+  Fill(painter, EllipsePath(centre, rx, ry), colour);
 }
 
 // A thick round-ended stroke with an outline, for the sleeves and the ribbon.

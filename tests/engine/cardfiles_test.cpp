@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "scratch_directory.h"
+
 #include <stdlib.h>
 
 #include <climits>
@@ -25,29 +27,8 @@ namespace ioerror = platform::ioerror;
 const std::string CtrlZ = "\x1A";
 const std::string ByteOrderMark = "\xEF\xBB\xBF";
 
-// A fresh directory that is the working directory for one test; the old one comes back after.
-class ScratchDirectory {
- public:
-  ScratchDirectory() : previous_(fs::current_path()) {
-    std::string pattern = (fs::temp_directory_path() / "cardfiles-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch directory");
-    path_ = pattern;
-    fs::current_path(path_);
-  }
-  ~ScratchDirectory() {
-    std::error_code ignored;
-    fs::current_path(previous_, ignored);
-    fs::remove_all(path_, ignored);
-  }
-
- private:
-  fs::path previous_;
-  fs::path path_;
-};
-
-void WriteFile(const std::string& name, const std::string& bytes) {
-  std::ofstream(name, std::ios::binary) << bytes;
-}
+using pelmo_test::ScratchDirectory;
+using pelmo_test::WriteFile;
 
 // The code of the error that `operation` raises, or 0 when it raises none.
 int ErrorCodeOf(const std::function<void()>& operation) {

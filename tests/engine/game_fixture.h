@@ -57,12 +57,7 @@ inline void LoadStandardDeck() {
 class GameTest : public testing::Test {
  protected:
   void SetUp() override {
-    ResetGameState();
-    form_ = std::make_unique<TForm1>();
-    BindPictures();
-    LoadStandardDeck();
-    SetInitialValues();
-    DisablePlayButtons();
+    StartProgram();
     platform::SetDialogResponder([this](platform::DialogKind kind, const std::string& text) {
       shown_.push_back(text);
       return kind == platform::DialogKind::Question ? answer_ : true;
@@ -71,6 +66,16 @@ class GameTest : public testing::Test {
   void TearDown() override {
     platform::SetDialogResponder({});
     Window = GameControls{};
+  }
+
+  // A new run of the program, as after a start-up with the standard deck.
+  void StartProgram() {
+    ResetGameState();
+    form_ = std::make_unique<TForm1>();
+    BindPictures();
+    LoadStandardDeck();
+    SetInitialValues();
+    DisablePlayButtons();
   }
 
   void GivePlayer(std::initializer_list<std::string_view> names) {

@@ -69,12 +69,7 @@ class RandomPlayTest : public GameTest {
 
   // A new run of the program, as at start-up with the rules declined.
   void OpenWindow() {
-    ResetGameState();
-    form_ = std::make_unique<TForm1>();
-    BindPictures();
-    LoadStandardDeck();
-    SetInitialValues();
-    DisablePlayButtons();
+    StartProgram();
     form_->show();
   }
 
