@@ -4,6 +4,8 @@
   screen.py templates PICTURE_DIR OUT_DIR   reference pictures from picture-export, as PPM
   screen.py state SHOT.ppm TEMPLATE_DIR     what the window shows, as shell assignments
   screen.py differ A.ppm B.ppm X Y W H      how many pixels of a rectangle differ
+  screen.py serve TEMPLATE_DIR              answers "state SHOT.ppm" and "differ ..." lines
+                                            from stdin, each answer followed by "END"
 
 Screenshots are 8-bit PPM files of the client area (origin at its top-left corner). Cards are
 recognised by exact comparison with the pictures the game draws: a face that other cards
@@ -61,7 +63,7 @@ class Image:
 
 
 def dark(p):
-    return sum(p) < 200
+    return max(p) < 90
 
 
 def light(p):
@@ -92,24 +94,49 @@ def load_templates(folder):
     }
 
 
+def bad_pixels(seen, ref, budget):
+    """Pixels that differ by more than antialiasing would, counted up to just past budget."""
+    if seen == ref:
+        return 0
+    bad = 0
+    for i in range(0, len(ref), 3):
+        if (abs(seen[i] - ref[i]) > 48 or abs(seen[i + 1] - ref[i + 1]) > 48
+                or abs(seen[i + 2] - ref[i + 2]) > 48):
+            bad += 1
+            if bad > budget:
+                break
+    return bad
+
+
 def shows(img, pic, x, y, cols=None):
-    """The picture lies at (x, y); cols limits the comparison to columns [a, b) of it."""
+    """The picture lies at (x, y), but for a few pixels drawn with other antialiasing; cols
+    limits the comparison to columns [a, b) of it."""
     a, b = cols or (0, pic.w)
+    budget = (b - a) * pic.h // 20
     for r in range(pic.h):
         seen = img.row(x + a, y + r, b - a)
-        if seen is None or seen != pic.rows[r][3 * a : 3 * b]:
+        if seen is None:
+            return False
+        budget -= bad_pixels(seen, pic.rows[r][3 * a : 3 * b], budget)
+        if budget < 0:
             return False
     return True
 
 
+# Push buttons lie above every picture: "Start", the play buttons and "close"; so does the
+# vertical scroll bar that a hand reaching past the right edge brings.
+ABOVE_CARDS = [(832, 40, 121, 33), (600, 312, 137, 25), (616, 352, 97, 25), (912, 496, 65, 25),
+               (1020, 0, 21, 522)]
+
+
 def visible_segments(x, y, r, covers):
-    """Column ranges of row r of a card at (x, y) that no card in covers lies over."""
+    """Column ranges of row r of a card at (x, y) that no rectangle in covers lies over."""
     segs = [(0, CARD_W)]
     yy = y + r
-    for cx, cy in covers:
-        if not (cy <= yy < cy + CARD_H):
+    for cx, cy, cw, ch in covers:
+        if not (cy <= yy < cy + ch):
             continue
-        lo, hi = cx - x, cx - x + CARD_W
+        lo, hi = cx - x, cx - x + cw
         cut = []
         for a, b in segs:
             if hi <= a or lo >= b:
@@ -124,10 +151,13 @@ def visible_segments(x, y, r, covers):
 
 
 def face_at(img, faces, x, y, covers):
-    """The one card whose visible part lies exactly at (x, y), or None."""
+    """The one card whose visible part lies at (x, y), or None."""
     plan = []
     for r in range(CARD_H):
         for a, b in visible_segments(x, y, r, covers):
+            b = min(b, img.w - x)  # a card may reach past the window's right edge
+            if a >= b:
+                continue
             seen = img.row(x + a, y + r, b - a)
             if seen is None:
                 return None
@@ -135,9 +165,48 @@ def face_at(img, faces, x, y, covers):
     # Rows 0-5 and the outline are alike on every card: it takes some inside to tell them apart.
     if sum(b - a for r, a, b, _ in plan if 6 <= r <= 90) < 300:
         return None
-    found = [n for n, pic in faces.items()
+    # A spot beside a card fails on the frame, which every face shares.
+    frame = faces[1]
+    budget = 6
+    for r, a, b, seen in plan:
+        for fa, fb in ((a, b),) if r < 6 or r > 90 else ((a, min(b, 3)), (max(a, 78), b)):
+            if fa < fb:
+                budget -= bad_pixels(seen[3 * (fa - a) : 3 * (fb - a)],
+                                     frame.rows[r][3 * fa : 3 * fb], budget)
+        if budget < 0:
+            return None
+    exact = [n for n, pic in faces.items()
              if all(pic.rows[r][3 * a : 3 * b] == seen for r, a, b, seen in plan)]
-    return found[0] if len(found) == 1 else None
+    if exact:
+        return exact[0] if len(exact) == 1 else None
+    # Clubs and spades of one rank differ in a few dozen pixels: the faces must match all but
+    # a handful, and clearly better than any other card.
+    budget = 6 + sum(b - a for _, a, b, _ in plan) // 2000
+    cap = 4 * budget + 10
+    scores = []
+    for n, pic in faces.items():
+        bad = 0
+        for r, a, b, seen in plan:
+            bad += bad_pixels(seen, pic.rows[r][3 * a : 3 * b], cap - bad)
+            if bad > cap:
+                break
+        scores.append((bad, n))
+    scores.sort()
+    best, runner_up = scores[0], scores[1]
+    if best[0] <= budget and runner_up[0] > 2 * best[0] + 4:
+        return best[1]
+    return None
+
+
+def edge_visible(img, x, y):
+    """Some piece of a card's top or bottom edge (pale surround over black outline) at (x, y)."""
+    for c in (4, 12, 20, 28, 52, 60, 68, 76):
+        for outer, line in ((y, y + 1), (y + 96, y + 95)):
+            if outer < img.h and x + c < img.w:
+                p, q = img.px(x + c, outer), img.px(x + c, line)
+                if p[0] > 220 and p[1] > 220 and p[2] < 230 and max(q) < 90:
+                    return True
+    return False
 
 
 HAND_TOPS = (400, 380, 360, 340, 320)
@@ -146,12 +215,15 @@ TABLE_TOPS = (160, 180, 200, 220, 240)
 
 def find_cards(img, faces):
     """Every face picture on screen as (card, left, top); the cards on top are found first."""
-    spots = [(x, y) for y in HAND_TOPS + TABLE_TOPS for x in range(0, img.w - 40, 5)]
-    found, covers = [], []
+    # The hand lies at lefts 75 × i or 100 + 75 × i, the table at multiples of 10.
+    spots = [(x, y) for y in HAND_TOPS for x in range(0, img.w - 40, 25)]
+    spots += [(x, y) for y in TABLE_TOPS for x in range(0, 800, 10)]
+    spots = [(x, y) for x, y in spots if edge_visible(img, x, y)]
+    found, covers = [], list(ABOVE_CARDS)
     while True:
         new = []
         for x, y in spots:
-            if (x, y) in covers:
+            if (x, y, CARD_W, CARD_H) in covers:
                 continue
             # Cards above it are known by now; cards not found yet may only lie below it.
             card = face_at(img, faces, x, y, covers)
@@ -160,7 +232,7 @@ def find_cards(img, faces):
         if not new:
             return found
         found += new
-        covers += [(x, y) for _, x, y in new]
+        covers += [(x, y, CARD_W, CARD_H) for _, x, y in new]
 
 
 def count_backs(img, back):
@@ -172,10 +244,22 @@ def count_backs(img, back):
     return count
 
 
+def mismatch(img, pic, x, y):
+    """Pixels of the picture at (x, y) that differ by more than antialiasing would."""
+    total = 0
+    for r in range(pic.h):
+        seen = img.row(x, y + r, pic.w)
+        if seen is None:
+            return pic.w * pic.h
+        total += bad_pixels(seen, pic.rows[r], pic.w)
+    return total
+
+
 def trump_shown(img, trumps):
-    for name, pic in trumps.items():
-        if shows(img, pic, 768, 288):
-            return name
+    # Club and spade differ in a few dozen pixels: the closest symbol, if it is close.
+    bad, name = min((mismatch(img, pic, 768, 288), name) for name, pic in trumps.items())
+    if bad <= 8:
+        return name
     if all(img.px(x, y) == GREEN for x in range(768, 801, 4) for y in range(288, 321, 4)):
         return "none"
     return "unknown"
@@ -223,8 +307,8 @@ def status_width(img):
     return right - 443 + 1 if right >= 0 else 0
 
 
-def state(shot, folder):
-    img, tpl = Image(shot), load_templates(folder)
+def state(shot, folder, tpl=None):
+    img, tpl = Image(shot), tpl or load_templates(folder)
     cards = find_cards(img, tpl["faces"])
     hand = sorted((x, c, y) for c, x, y in cards if y >= 300)
     table = sorted((x, y, c) for c, x, y in cards if y < 300)
@@ -257,7 +341,12 @@ def state(shot, folder):
 
 def differ(a, b, x, y, w, h):
     ia, ib = Image(a), Image(b)
-    print(sum(1 for yy in range(y, y + h) for xx in range(x, x + w) if ia.px(xx, yy) != ib.px(xx, yy)))
+    count = 0
+    for yy in range(y, y + h):
+        ra, rb = ia.row(x, yy, w), ib.row(x, yy, w)
+        if ra != rb:
+            count += sum(1 for i in range(0, 3 * w, 3) if ra[i : i + 3] != rb[i : i + 3])
+    print(count)
 
 
 def templates(pictures, out):
@@ -277,8 +366,23 @@ def templates(pictures, out):
         run(os.path.join(pictures, f"{name}.png"), "-depth", "8", os.path.join(out, f"{name}.ppm"))
 
 
+def serve(folder):
+    """One process for many screenshots: starting Python takes longer than reading one."""
+    tpl = load_templates(folder)
+    for line in sys.stdin:
+        words = line.split()
+        if words[:1] == ["state"] and len(words) == 2:
+            state(words[1], folder, tpl)
+        elif words[:1] == ["differ"] and len(words) == 7:
+            differ(words[1], words[2], *(int(v) for v in words[3:]))
+        else:
+            print(f"error: {line.strip()!r} is no request")
+        print("END", flush=True)
+
+
 if __name__ == "__main__":
-    commands = {"state": (state, 2), "differ": (differ, 6), "templates": (templates, 2)}
+    commands = {"state": (state, 2), "differ": (differ, 6), "templates": (templates, 2),
+                "serve": (serve, 1)}
     if len(sys.argv) < 2 or sys.argv[1] not in commands:
         sys.exit(__doc__)
     fn, argc = commands[sys.argv[1]]

@@ -1,0 +1,618 @@
+#!/usr/bin/env bash
+# The real d_pelmo on a virtual display of its own, under a window manager, played with the
+# mouse and the keyboard as a person plays it; every step is checked on the screen. The deal
+# cannot be chosen, so each step reads the cards off the screen and decides from them.
+#
+# First run: "No" to the rules, the window before the deal, the deal, an attack (with a
+# throw-in when the hand allows), bouts until the computer leads, a defence with a refused
+# and an accepted card (Escape), "close" answered No, then Yes.
+# Second run: "Yes" to the rules and "OK", one whole game to its decision, "Yes" to another
+# game, a new deal, and the frame's close box.
+# Takes about a minute.
+#
+# Usage: pelmo_e2e.sh path/to/d_pelmo path/to/data-folder
+# PELMO_E2E_SHOTS=DIR keeps a PNG of every screenshot in DIR.
+set -euo pipefail
+
+program=${1:?usage: pelmo_e2e.sh path/to/d_pelmo path/to/data}
+data=${2:?usage: pelmo_e2e.sh path/to/d_pelmo path/to/data}
+program=$(realpath "$program") data=$(realpath "$data")
+here=$(cd "$(dirname "$0")" && pwd)
+# The pictures the game draws, to tell the cards apart; built beside the game.
+exporter="$(dirname "$program")/picture-export"
+for tool in Xvfb xdpyinfo xdotool xwininfo xprop import convert python3; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2 && exit 77; }
+done
+[[ -x $exporter ]] || { echo "FAIL: $exporter is missing; build every target" >&2 && exit 1; }
+
+work=$(mktemp -d)
+shots_dir=${PELMO_E2E_SHOTS:-}
+xvfb_pid='' wm_pid='' app_pid='' reader_pid=
+last_shot=
+started=$SECONDS
+
+cleanup() {
+  local pid
+  for pid in "$app_pid" "$wm_pid" "$xvfb_pid" "$reader_pid"; do
+    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
+  done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+log() { printf '[%3ds] %s\n' $((SECONDS - started)) "$*"; }
+
+# Says what was expected and keeps the screenshot that shows otherwise.
+fail() {
+  local kept="${TMPDIR:-/tmp}/pelmo_e2e_failure.png"
+  echo "FAIL: $1" >&2
+  if [[ -n $last_shot && -f $last_shot ]]; then
+    convert "$last_shot" "$kept" && echo "screenshot of the client area kept in $kept" >&2
+    echo "what the screen showed:" >&2
+    python3 "$here/screen.py" state "$last_shot" "$work/tpl" | sed 's/^/  /' >&2 || true
+  fi
+  exit 1
+}
+
+# --- the display, the window manager and the game -------------------------------------------
+
+start_display() {
+  local n
+  for n in $(seq 61 69); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+  done
+  fail "no free display among :61 to :69"
+}
+
+# Openbox gives the windows title bars with a close box; without it those checks are skipped.
+have_wm=
+start_wm() {
+  command -v openbox >/dev/null || { log "NOTE: no openbox, title-bar checks skipped"; return 0; }
+  openbox >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 50); do
+    if [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]; then
+      have_wm=1
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "openbox did not come up"
+}
+
+win='' ox='' oy='' cw='' ch=''
+start_game() {
+  (cd "$data" && QT_QPA_PLATFORM=xcb exec "$program") >"$work/game.log" 2>&1 &
+  app_pid=$!
+  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^PELMO$' | head -n 1) ||
+    fail "no window titled PELMO; the program said: $(cat "$work/game.log")"
+  # The client area's place on the screen; under a window manager that reparents, only
+  # xwininfo gives it.
+  local info
+  info=$(xwininfo -id "$win")
+  ox=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  oy=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  cw=$(awk '/^  Width:/ {print $NF}' <<<"$info")
+  ch=$(awk '/^  Height:/ {print $NF}' <<<"$info")
+  ((cw >= 1034 && ch >= 522)) || fail "the client area is $cw x $ch, smaller than 1034 x 522"
+}
+
+# Waits for the program to end by itself and checks its exit status.
+expect_exit() {
+  local what=$1 limit_ds=$2 status=0
+  for _ in $(seq "$limit_ds"); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "$what: the program still runs after $((limit_ds / 10)) s"
+  wait "$app_pid" || status=$?
+  app_pid=
+  ((status == 0)) || fail "$what: the program ended with status $status"
+}
+
+# --- seeing -------------------------------------------------------------------------------
+
+# One screen reader answers every question about the screenshots.
+start_reader() {
+  mkfifo "$work/ask" "$work/answer"
+  python3 "$here/screen.py" serve "$work/tpl" <"$work/ask" >"$work/answer" &
+  reader_pid=$!
+  exec 3>"$work/ask" 4<"$work/answer"
+}
+
+ask() {
+  local line
+  echo "$*" >&3
+  while IFS= read -r line <&4; do
+    [[ $line == END ]] && return 0
+    echo "$line"
+  done
+  fail "the screen reader stopped"
+}
+
+# Takes a screenshot of the client area named $1 and reads it into the s_* variables.
+look() {
+  last_shot="$work/$1.ppm"
+  import -display "$DISPLAY" -window root -crop "${cw}x${ch}+${ox}+${oy}" +repage -depth 8 \
+    "$last_shot"
+  [[ -z $shots_dir ]] || convert "$last_shot" "$shots_dir/$1.png"
+  local seen
+  seen=$(ask state "$last_shot" | sed 's/^/s_/') || fail "the screen reader stopped"
+  eval "$seen"
+}
+
+# Looks again and again until the condition holds, for up to 10 seconds.
+await() {
+  local name=$1 condition=$2 what=$3 until=$((SECONDS + 10))
+  while :; do
+    look "$name"
+    if eval "$condition"; then return 0; fi
+    ((SECONDS < until)) || fail "$what (waited for: $condition)"
+    sleep 0.2
+  done
+}
+
+expect() { eval "$1" || fail "$2 (expected: $1)"; }
+
+# Pixels that differ between two screenshots within a rectangle of the client area.
+changed() {
+  local n
+  n=$(ask differ "$work/$1.ppm" "$work/$2.ppm" "$3" "$4" "$5" "$6") || fail "the screen reader stopped"
+  echo "$n"
+}
+
+# A pattern that matches exactly the title $1 ("?" ends each question).
+title_pattern() { printf '^%s$' "$(sed 's/[][\\.*^$?+(){}|]/\\&/g' <<<"$1")"; }
+
+# The visible box whose title is exactly $1, or nothing.
+box() { xdotool search --onlyvisible --name "$(title_pattern "$1")" 2>/dev/null | head -n 1 || true; }
+
+await_box() {
+  local title=$1 id
+  id=$(timeout 10 xdotool search --sync --onlyvisible --name "$(title_pattern "$title")" 2>/dev/null |
+    head -n 1) ||
+    fail "no box titled \"$title\" came up"
+  [[ $(xprop -id "$id" WM_NAME) == "WM_NAME(STRING) = \"$title\"" ||
+     $(xprop -id "$id" _NET_WM_NAME) == "_NET_WM_NAME(UTF8_STRING) = \"$title\"" ]] ||
+    fail "the box's title is not \"$title\": $(xprop -id "$id" WM_NAME)"
+  echo "$id"
+}
+
+await_no_box() {
+  local title=$1
+  for _ in $(seq 50); do
+    [[ -z $(box "$title") ]] && return 0
+    sleep 0.1
+  done
+  fail "the box \"$title\" is still open"
+}
+
+# --- acting -------------------------------------------------------------------------------
+
+click() {
+  # No --sync: with the pointer already in place it would wait for a move that never comes.
+  xdotool mousemove $((ox + $1)) $((oy + $2)) click 1
+  sleep 0.15
+}
+
+# Moves the pointer to a bare spot of the table, where it lights up no button.
+park() { xdotool mousemove $((ox + 480)) $((oy + 160)); sleep 0.2; }
+
+focus() {
+  if [[ -n $have_wm ]]; then xdotool windowactivate --sync "$1"; else xdotool windowfocus --sync "$1"; fi
+}
+
+key_to() { focus "$1" && xdotool key "$2" && sleep 0.2; }
+
+# The close box at the right end of a window's title bar, clicked like a person does.
+click_close_box() {
+  local info x y w
+  info=$(xwininfo -id "$1")
+  x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  w=$(awk '/^  Width:/ {print $NF}' <<<"$info")
+  xdotool mousemove $((x + w - 10)) $((y - 10)) click 1
+  sleep 0.5
+}
+
+click_start() { click 892 56; }
+click_werpen() { click 664 364; }
+click_klaar() { click 612 324; }  # the part of it that "kaarten nemen" never covers
+click_nemen() { click 680 324; }
+click_close() { click 944 500; }  # above the scroll bar a long hand brings
+
+# --- the cards ----------------------------------------------------------------------------
+
+mapfile -t values < <(tr -d '\r' <"$data/werte.txt")
+mapfile -t suits < <(tr -d '\r' <"$data/sorten.txt")
+value() { echo $((${values[$1 - 1]})); }
+suit() { echo "${suits[$1 - 1]}"; }
+trump=
+
+# The suit whose symbol stands beside "is troef !".
+trump_from_symbol() {
+  case $1 in
+    diamond) echo karo ;; heart) echo herz ;; club) echo kreux ;; spade) echo pik ;;
+    *) fail "no trump symbol to read" ;;
+  esac
+}
+
+# Card $1 beats card $2: a higher card of its suit, or a trump against a non-trump.
+beats() {
+  local a=$1 b=$2
+  if [[ $(suit "$a") == "$(suit "$b")" ]]; then (($(value "$a") > $(value "$b"))); return; fi
+  [[ $(suit "$a") == "$trump" ]]
+}
+
+cards_of() { local e; for e in $1; do echo "${e%%@*}"; done; }
+count_of() { local n=0 e; for e in $1; do n=$((n + 1)); done; echo "$n"; }
+# "x y" of card $1 in the hand or on the table.
+place_of() {
+  local e p
+  for e in $s_hand $s_table; do
+    if [[ ${e%%@*} == "$1" ]]; then p=${e#*@} && echo "${p%,*} ${p#*,}" && return 0; fi
+  done
+  return 1
+}
+lies() { [[ " $s_hand $s_table " == *" $1 "* ]]; }
+in_hand() { [[ " $(cards_of "$s_hand" | tr '\n' ' ') " == *" $1 "* ]]; }
+on_table() { [[ " $(cards_of "$s_table" | tr '\n' ' ') " == *" $1 "* ]]; }
+table_count() { count_of "$s_table"; }
+
+click_card() {
+  local x y
+  read -r x y < <(place_of "$1") || fail "card $1 is not on the screen"
+  click $((x + 40)) $((y + 60))
+}
+
+# The hand as the end of every bout lays it out: left 75, 150, ... at top 400.
+hand_laid_out() {
+  local i=1 e
+  for e in $s_hand; do
+    [[ ${e#*@} == "$((75 * i)),400" ]] || return 1
+    i=$((i + 1))
+  done
+}
+
+# The weakest card to attack with: the lowest non-trump, else the lowest trump.
+pick_attack_card() {
+  local best= c
+  for c in $(cards_of "$s_hand"); do
+    if [[ -z $best ]] || weaker "$c" "$best"; then best=$c; fi
+  done
+  echo "$best"
+}
+weaker() {
+  local a=$1 b=$2
+  if [[ $(suit "$a") != "$trump" && $(suit "$b") == "$trump" ]]; then return 0; fi
+  if [[ $(suit "$a") == "$trump" && $(suit "$b") != "$trump" ]]; then return 1; fi
+  (($(value "$a") < $(value "$b")))
+}
+
+# --- the checks ---------------------------------------------------------------------------
+
+# The card that lies at ($1, $2) on the table, if any.
+card_at() {
+  local e
+  for e in $s_table; do
+    if [[ ${e#*@} == "$1,$2" ]]; then echo "${e%%@*}" && return 0; fi
+  done
+}
+
+# The game has been decided: its result message is open.
+ended() { [[ -n $(box d_pelmo) ]]; }
+
+# Checks the computer's answer to attack card $1, laid with $2 cards on the table before it,
+# when the computer held $3 cards. Clears held when the card stays unbeaten.
+check_answer() {
+  local a=$1 n=$2 backs=$3 c
+  if [[ -n $held ]] && ((s_backs == backs - 1)); then
+    c=$(card_at $((60 * n + 30)) 180)
+    [[ -n $c ]] || fail "the computer gave up a card, but none lies 20 up and 30 right of card $a"
+    beats "$c" "$a" || fail "the computer's card $c does not beat card $a"
+    ((s_backs == 0 || $(table_count) == n + 2)) || fail "more than one card answers card $a"
+    log "the computer beats card $a with card $c"
+  else
+    ((s_backs == backs && $(table_count) == n + 1)) ||
+      fail "card $a stays unbeaten, but the computer's cards or the table changed otherwise"
+    if [[ -n $held ]]; then log "the computer does not beat card $a"; fi
+    held=
+  fi
+}
+
+# Attacks with the weakest card, adds a card of a value on the table when the hand has one,
+# and ends the attack. Leaves held set when the computer beat every card.
+attack_bout() {
+  local a c v x y extra= n backs=$s_backs counter=$s_counter_hash table
+  held=1
+  a=$(pick_attack_card)
+  read -r x y < <(place_of "$a")
+  click_card "$a"
+  await raised "lies $a@$x,$((y - 20)) && [[ \$s_werpen == enabled ]]" \
+    "card $a rises by 20 pixels when clicked and enables \"werpen\""
+  [[ $s_klaar == disabled ]] || fail "\"klaar met angrijpen\" is enabled before a card is laid"
+  click_werpen
+  await thrown "lies $a@0,200 && ! in_hand $a" "card $a lies on the table at (0, 200)"
+  expect '[[ $s_werpen == disabled && $s_klaar == enabled ]]' \
+    "after the throw \"werpen\" is disabled and \"klaar met angrijpen\" enabled"
+  check_answer "$a" 0 "$backs"
+
+  for c in $(cards_of "$s_hand"); do
+    for v in $(cards_of "$s_table"); do
+      if (($(value "$c") == $(value "$v"))); then extra=$c; fi
+    done
+  done
+  if [[ -n $extra ]] && ((s_backs > 0)); then
+    n=$(table_count) backs=$s_backs
+    log "throw in card $extra"
+    click_card "$extra"
+    await raised2 '[[ $s_werpen == enabled ]]' "a click on card $extra enables \"werpen\""
+    click_werpen
+    await thrown2 "lies $extra@$((60 * n)),200 && ! in_hand $extra" \
+      "card $extra lies on the table at ($((60 * n)), 200)"
+    check_answer "$extra" "$n" "$backs"
+  fi
+
+  table=$s_table
+  click_klaar
+  if [[ -n $held ]]; then
+    await led 'ended || [[ $s_pair == defence ]] && (($(table_count) == 1))' \
+      "after a bout the computer beat, it leads one card and the defence buttons show"
+    ended && return 0
+    expect 'lies "$(cards_of "$s_table")@10,200"' "the computer's lead lies at (10, 200)"
+    expect '[[ $s_nemen == enabled && $s_werpen == disabled ]]' \
+      "\"kaarten nemen\" enabled and \"werpen\" disabled as the defence begins"
+    for c in $(cards_of "$table"); do
+      if in_hand "$c" || on_table "$c"; then fail "card $c of the beaten bout did not leave the game"; fi
+    done
+  else
+    await taken 'ended || [[ -z $s_table && $s_pair == attack ]]' \
+      "after an unbeaten attack the computer takes the table and the player attacks again"
+    ended && return 0
+    expect '[[ $s_klaar == disabled && $s_werpen == disabled ]]' \
+      "both attack buttons are disabled as the next attack begins"
+  fi
+  expect hand_laid_out "the hand is laid out again from left 75 at top 400"
+  expect '(($(count_of "$s_hand") >= 6 || s_talon == 0))' "the hand is drawn up to six"
+  [[ $s_counter_hash != "$counter" || $s_talon == 0 ]] || fail "the talon counter did not change"
+}
+
+# --- first run ----------------------------------------------------------------------------
+
+QT_QPA_PLATFORM=offscreen "$exporter" "$work/pictures" >/dev/null 2>&1 ||
+  fail "picture-export could not draw the pictures"
+python3 "$here/screen.py" templates "$work/pictures" "$work/tpl"
+start_reader
+
+start_display
+start_wm
+log "first run on $DISPLAY"
+start_game
+
+q=$(await_box 'Wil jij de spelregel lezen?')
+look question
+expect '[[ -z $s_hand && $s_backs == 0 ]]' "no card shows behind the rules question"
+key_to "$q" Escape
+[[ -n $(box 'Wil jij de spelregel lezen?') ]] || fail "Escape closed the rules question"
+if [[ -n $have_wm ]]; then
+  click_close_box "$q"
+  [[ -n $(box 'Wil jij de spelregel lezen?') ]] || fail "the close box closed the rules question"
+fi
+key_to "$q" n
+await_no_box 'Wil jij de spelregel lezen?'
+
+await before '[[ $s_green_300_300 == 1 && $s_start == enabled ]]' "the table before the deal"
+expect '[[ $s_rules_panel == 0 && $s_ok == hidden ]]' "no rules panel after No"
+expect '[[ $s_counter_bg == 1 && $s_counter_ink == 0 ]]' "the counter is an empty yellow box"
+expect '[[ $s_trump == none && $s_talon == 0 && $s_backs == 0 && -z $s_hand$s_table ]]' \
+  "no trump symbol, talon or card before the deal"
+expect '[[ $s_pair == both && $s_werpen == disabled && $s_nemen == disabled ]]' \
+  "all four play buttons show, disabled, before the deal"
+expect '[[ $s_close == enabled && $s_status_w == 0 ]]' "\"close\" enabled, the status line empty"
+
+focus "$win"
+look before
+key_to "$win" Escape
+look before_esc
+(($(changed before before_esc 0 0 "$cw" "$ch") == 0)) || fail "Escape before the deal changed the window"
+
+click_start
+await dealt '(($(count_of "$s_hand") == 6))' "six cards in the hand after \"Start\""
+i=0
+for e in $s_hand; do
+  [[ ${e#*@} == "$((175 + 75 * i)),400" ]] || fail "card $((i + 1)) of the deal lies at ${e#*@}"
+  i=$((i + 1))
+done
+expect '[[ -z $s_table && $s_backs == 6 && $s_talon == 1 ]]' \
+  "six face-down cards and the talon, nothing on the table"
+expect '[[ $s_trump != none && $s_trump != unknown ]]' "a trump symbol beside \"is troef !\""
+expect '((s_counter_ink > 0 && s_status_w > 0))' "the counter and the status line show text"
+expect '[[ $s_start == disabled && $s_pair == attack && $s_werpen == disabled && $s_klaar == disabled ]]' \
+  "\"Start\" and the attack buttons disabled, the defence buttons hidden"
+trump=$(trump_from_symbol "$s_trump")
+attack_status=$s_status_w
+log "dealt: $(cards_of "$s_hand" | tr '\n' ' ')trump $trump"
+
+park
+look dealt
+key_to "$win" Escape
+look dealt_esc
+(($(changed dealt dealt_esc 0 0 "$cw" "$ch") == 0)) || fail "Escape during the attack changed the window"
+
+# Bouts until the computer beats everything and leads.
+held=
+for _ in 1 2 3 4 5 6 7 8; do
+  attack_bout
+  [[ -n $held ]] && break
+done
+[[ -n $held ]] || fail "the computer never led in eight bouts"
+((s_status_w > attack_status)) || fail "the status line does not show the longer defence text"
+
+# The defence: a card that does not beat the lead is refused and stays raised; the weakest
+# that beats it is played with Escape.
+lead=$(cards_of "$s_table")
+log "the computer leads card $lead ($(suit "$lead") $(value "$lead"))"
+refused= beater=
+for c in $(cards_of "$s_hand"); do
+  if ! beats "$c" "$lead"; then
+    refused=$c
+  elif [[ -z $beater ]] || weaker "$c" "$beater"; then
+    beater=$c
+  fi
+done
+if [[ -n $refused ]]; then
+  read -r x y < <(place_of "$refused")
+  click_card "$refused"
+  await def_raised "lies $refused@$x,$((y - 20)) && [[ \$s_werpen == enabled ]]" \
+    "a click on card $refused raises it and enables \"werpen\""
+  key_to "$win" Escape
+  await def_refused '[[ $s_werpen == disabled ]]' "Escape presses the defence \"werpen\""
+  expect "lies $refused@$x,$((y - 20)) && [[ \$s_table == '$lead@10,200' ]]" \
+    "card $refused does not beat card $lead: it stays raised and the table is unchanged"
+  log "card $refused is refused"
+else
+  log "NOTE: every card of the hand beats card $lead; no refused defence"
+fi
+taken=$lead
+if [[ -n $beater ]]; then
+  log "beat card $lead with card $beater"
+  backs=$s_backs
+  click_card "$beater"
+  await def_raised2 '[[ $s_werpen == enabled ]]' "a click on card $beater enables \"werpen\""
+  key_to "$win" Escape
+  await defended "! in_hand $beater" "card $beater leaves the hand when it beats"
+  if [[ $s_pair == attack ]]; then
+    log "the computer throws in nothing: the bout is over"
+    expect '[[ -z $s_table ]] && hand_laid_out' "the table is cleared and the hand laid out"
+    ((s_status_w > 0 && s_status_w < attack_status)) ||
+      fail "the status line does not read the shorter \"Jij bent aan de beurt\""
+    taken=
+  else
+    expect "lies $beater@40,220" "the beating card lies at (40, 220)"
+    ((s_backs == backs - 1 && $(table_count) == 3)) || fail "the computer throws in one card"
+    thrown=$(card_at 120 200)
+    [[ -n $thrown ]] || fail "the thrown-in card does not lie at (120, 200)"
+    (($(value "$thrown") == $(value "$lead") || $(value "$thrown") == $(value "$beater"))) ||
+      fail "the thrown-in card $thrown has no value that lies on the table"
+    log "the computer throws in card $thrown"
+    taken="$lead $beater $thrown"
+  fi
+fi
+if [[ -n $taken ]]; then
+  log "take the table"
+  click_nemen
+  await took "! on_table $lead && ((\$(table_count) == 1))" \
+    "after \"kaarten nemen\" the computer leads again"
+  for c in $taken; do
+    in_hand "$c" || (($(count_of "$s_hand") >= 12)) || fail "card $c did not come into the hand"
+  done
+  expect '[[ $s_pair == defence && $s_nemen == enabled ]] && hand_laid_out' \
+    "the defence goes on, with the hand laid out again"
+fi
+
+# "close" answered No leaves everything as it was, the raised card and the enabled
+# "werpen" included.
+c=$(cards_of "$s_hand" | head -n 1)
+click_card "$c"
+park
+await pre_close '[[ $s_werpen == enabled ]]' "a click on card $c enables \"werpen\""
+click_close
+q=$(await_box 'Wil jij het programma sluiten?')
+key_to "$q" n
+await_no_box 'Wil jij het programma sluiten?'
+park
+sleep 0.3
+look after_no
+(($(changed pre_close after_no 0 0 "$cw" "$ch") == 0)) || fail "\"close\" answered No changed the window"
+
+click_close
+q=$(await_box 'Wil jij het programma sluiten?')
+key_to "$q" y
+expect_exit "\"close\" answered Yes" 50
+log "first run done"
+
+# --- second run ---------------------------------------------------------------------------
+
+start_game
+q=$(await_box 'Wil jij de spelregel lezen?')
+key_to "$q" y
+await_no_box 'Wil jij de spelregel lezen?'
+await rules '[[ $s_rules_panel == 1 && $s_ok == enabled ]]' "the rules panel with \"OK\" after Yes"
+click 469 508
+await rules_ok '[[ $s_rules_panel == 0 && $s_ok == hidden && $s_green_300_300 == 1 ]]' \
+  "\"OK\" takes the rules panel away"
+
+# One whole game: attack with the weakest card and end the attack; when defending, take.
+click_start
+await dealt2 '(($(count_of "$s_hand") == 6))' "six cards in the hand after \"Start\""
+first_counter=$s_counter_hash
+trump=$(trump_from_symbol "$s_trump")
+for _ in $(seq 80); do
+  ended && break
+  if [[ $s_pair == defence ]]; then
+    lead=$(cards_of "$s_table")
+    click_nemen
+    await taking "ended || ! on_table $lead" "the computer's card $lead leaves the table when taken"
+    ended && break
+    expect '(($(table_count) == 1))' "the computer leads one card after the table was taken"
+    expect 'in_hand "$lead" || (($(count_of "$s_hand") >= 12))' "card $lead comes into the hand"
+  else
+    attack_bout
+  fi
+done
+end_box=$(await_box d_pelmo)
+look result
+case $s_result in
+  loss)
+    log "the game is lost"
+    expect '[[ -z $s_hand$s_table && $s_backs == 0 ]]' "no card shows after a loss" ;;
+  win)
+    log "the game is won"
+    expect '[[ -z $s_table && $s_backs == 0 ]]' "no face-down card shows after a win" ;;
+  *) fail "neither the win nor the loss picture shows with the result message" ;;
+esac
+expect '[[ $s_talon == 0 ]]' "the talon is used up"
+key_to "$end_box" Return
+q=$(await_box 'Wil jij nog een keer spelen?')
+look replay
+expect '[[ $s_result == none ]]' "the result picture goes with its message"
+key_to "$q" y
+await_no_box 'Wil jij nog een keer spelen?'
+await again '[[ $s_start == enabled ]]' "\"Start\" is enabled again after Yes"
+expect '[[ -z $s_hand$s_table && $s_backs == 0 && $s_trump == none ]]' \
+  "no card and no trump symbol before the next deal"
+expect '[[ $s_werpen == disabled && $s_klaar != enabled && $s_nemen != enabled ]]' \
+  "the play buttons are disabled before the next deal"
+# The game was decided after a take, which writes no status line.
+expect '((s_status_w == 0))' "the status line is empty before the next deal"
+click_start
+await dealt3 '(($(count_of "$s_hand") == 6)) && [[ $s_backs == 6 && -z $s_table ]]' \
+  "the next deal shows six cards each and an empty table"
+expect '[[ $s_counter_hash == "$first_counter" && $s_talon == 1 && $s_trump != none ]]' \
+  "the next deal shows the talon, a trump symbol and the counter as at the first deal"
+
+if [[ -n $have_wm ]]; then
+  click_close_box "$win"
+  [[ -z $(box 'Wil jij het programma sluiten?') ]] || fail "the close box asked a question"
+  expect_exit "the window's close box" 50
+else
+  click_close
+  q=$(await_box 'Wil jij het programma sluiten?')
+  key_to "$q" y
+  expect_exit "\"close\" answered Yes" 50
+fi
+log "PASS"

@@ -1,0 +1,298 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build tree, unpacks it into a scratch root (nothing is
+# installed into the system) and checks what it holds; then starts the unpacked programs on a
+# display of their own: the game through its launcher, answered No to the rules and closed,
+# and flashpic.
+#
+# Usage: package_test.sh path/to/build path/to/data-folder
+set -euo pipefail
+
+build=$(realpath "${1:?usage: package_test.sh path/to/build path/to/data}")
+data=$(realpath "${2:?usage: package_test.sh path/to/build path/to/data}")
+for tool in cpack Xvfb; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2 && exit 77; }
+done
+for tool in dpkg dpkg-deb objdump ldd xdpyinfo xdotool xwininfo xprop import; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2 && exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid='' wm_pid='' app_pid=''
+started=$SECONDS
+
+cleanup() {
+  local pid
+  for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
+    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
+  done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+log() { printf '[%3ds] %s\n' $((SECONDS - started)) "$*"; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# --- the package ----------------------------------------------------------------------------
+
+cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
+  fail "cpack could not build the package: $(cat "$work/cpack.log")"
+arch=$(dpkg --print-architecture)
+debs=("$work"/out/pelmo_*_"$arch".deb)
+[[ ${#debs[@]} == 1 && -f ${debs[0]} ]] ||
+  fail "expected one pelmo_VERSION_$arch.deb, cpack made: $(ls "$work/out")"
+deb=${debs[0]}
+log "built $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == pelmo ]] || fail "the package is called $(field Package)"
+[[ $(field Architecture) == "$arch" ]] || fail "the package is for $(field Architecture)"
+[[ $(field Section) == games ]] || fail "the package's section is $(field Section)"
+[[ -n $(field Maintainer) && -n $(field Description) ]] || fail "no maintainer or description"
+depends=$(field Depends)
+# Qt opens its X11 platform plugin only at run time; nothing the programs link names it.
+[[ ",$depends," == *[,\ ]qt6-qpa-plugins[,\ ]* ]] ||
+  fail "the package does not depend on qt6-qpa-plugins: $depends"
+
+# Exactly the two programs, the card files, the launcher and the desktop entries, under /usr,
+# owned by root, programs executable and the rest not.
+declare -A expected=(
+  [./usr/bin/d_pelmo]=-rwxr-xr-x
+  [./usr/bin/flashpic]=-rwxr-xr-x
+  [./usr/libexec/pelmo/d_pelmo]=-rwxr-xr-x
+  [./usr/libexec/pelmo/werte.txt]=-rw-r--r--
+  [./usr/libexec/pelmo/sorten.txt]=-rw-r--r--
+  [./usr/share/applications/d_pelmo.desktop]=-rw-r--r--
+  [./usr/share/applications/flashpic.desktop]=-rw-r--r--
+)
+declare -A seen=()
+while read -r mode owner _ _ _ path _; do
+  [[ $owner == root/root ]] || fail "$path belongs to $owner"
+  case $mode in
+    d*) [[ $path == ./usr/* ]] || fail "unexpected folder $path" ;;
+    *)
+      [[ -n ${expected[$path]:-} ]] || fail "unexpected file $path"
+      [[ $mode == "${expected[$path]}" ]] || fail "$path has mode $mode, not ${expected[$path]}"
+      seen[$path]=1
+      ;;
+  esac
+done < <(dpkg-deb -c "$deb")
+for path in "${!expected[@]}"; do
+  [[ -n ${seen[$path]:-} ]] || fail "the package lacks $path"
+done
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+for file in werte.txt sorten.txt; do
+  cmp -s "$root/usr/libexec/pelmo/$file" "$data/$file" || fail "$file differs from $data/$file"
+done
+
+# Every library a program links comes from a package the package depends on.
+needed=()
+for program in usr/bin/flashpic usr/libexec/pelmo/d_pelmo; do
+  libs=$(ldd "$root/$program")
+  [[ $libs != *"not found"* ]] || fail "$program links a library that is missing: $libs"
+  for lib in $(objdump -p "$root/$program" | awk '/NEEDED/ {print $2}'); do
+    needed+=("$(awk -v lib="$lib" '$1 == lib {print $3}' <<<"$libs")")
+  done
+done
+# With /usr merged, the loader's path and the one dpkg knows may differ by the /usr; one dpkg
+# call for all, as each takes a while.
+declare -A owner=()
+while IFS= read -r line; do
+  packages=${line%%: /*}
+  package=${packages%%,*}
+  owner[$(basename "${line##*: }")]=${package%%:*}
+done < <(for path in "${needed[@]}"; do echo "/usr${path#/usr}" "${path#/usr}"; done |
+         xargs dpkg -S 2>/dev/null || true)
+for path in "${needed[@]}"; do
+  package=${owner[$(basename "$path")]:-}
+  [[ -n $package ]] || fail "no Debian package holds $path, which the programs link"
+  [[ ",$depends," == *[,\ ]"$package"[,\ ]* ]] ||
+    fail "the programs link $path from $package, which the package does not depend on: $depends"
+done
+
+# The desktop entries start what the package installed where it installed it.
+entry_value() { sed -n "s/^$2=//p" "$root/usr/share/applications/$1.desktop"; }
+[[ $(entry_value d_pelmo Exec) == /usr/bin/d_pelmo ]] ||
+  fail "d_pelmo.desktop starts $(entry_value d_pelmo Exec)"
+[[ $(entry_value d_pelmo Path) == /usr/libexec/pelmo ]] ||
+  fail "d_pelmo.desktop starts in $(entry_value d_pelmo Path)"
+[[ $(entry_value flashpic Exec) == /usr/bin/flashpic ]] ||
+  fail "flashpic.desktop starts $(entry_value flashpic Exec)"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$root"/usr/share/applications/*.desktop ||
+    fail "desktop-file-validate found fault with the desktop entries"
+else
+  log "NOTE: no desktop-file-validate (desktop-file-utils), the entries' syntax is not checked"
+fi
+log "the package holds the expected files"
+
+# --- the unpacked programs on a display -------------------------------------------------------
+
+start_display() {
+  local n
+  for n in $(seq 51 59); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+  done
+  fail "no free display among :51 to :59"
+}
+
+# Openbox gives the windows title bars whose close box is clicked; without it the programs
+# are ended another way.
+have_wm=
+start_wm() {
+  if ! command -v openbox >/dev/null; then
+    log "NOTE: no openbox, the programs are not closed by their close box"
+    return 0
+  fi
+  openbox >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 50); do
+    if [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]; then
+      have_wm=1
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "openbox did not come up"
+}
+
+await_window() {
+  local title=$1 id
+  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) ||
+    fail "no window titled \"$title\" came up; the program said: $(cat "$work/app.log")"
+  [[ -n $id ]] || fail "no window titled \"$title\" came up"
+  echo "$id"
+}
+
+window_gone() {
+  for _ in $(seq 50); do
+    [[ -z $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) ]] && return 0
+    sleep 0.1
+  done
+  fail "the window \"$1\" is still open"
+}
+
+focus() {
+  if [[ -n $have_wm ]]; then
+    xdotool windowactivate --sync "$1"
+  else
+    xdotool windowfocus --sync "$1"
+  fi
+}
+
+# Screen origin of a window's client area, as "x y".
+origin_of() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+                           END {print x, y}'
+}
+
+# The colour of the screen pixel at ($1, $2) as RRGGBB.
+pixel() {
+  import -display "$DISPLAY" -window root -crop "1x1+$1+$2" +repage -depth 8 txt:- |
+    grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1 | tr -d '#' | tr a-f A-F
+}
+
+# The close box at the right end of the title bar.
+click_close_box() {
+  local info x y w
+  info=$(xwininfo -id "$1")
+  x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  w=$(awk '/^  Width:/ {print $NF}' <<<"$info")
+  xdotool mousemove $((x + w - 10)) $((y - 10)) click 1
+}
+
+# The running program is the unpacked one, started in folder $2.
+check_process() {
+  local exe cwd
+  exe=$(readlink -f "/proc/$app_pid/exe") || fail "$1 is not running"
+  [[ $exe == "$root/$1" ]] || fail "the running program is $exe, not $root/$1"
+  if [[ -n ${2:-} ]]; then
+    cwd=$(readlink -f "/proc/$app_pid/cwd")
+    [[ $cwd == "$root/$2" ]] || fail "$1 runs in $cwd, not in $root/$2"
+  fi
+}
+
+# Waits up to 5 s for the program to end and checks its exit status against $1.
+expect_exit() {
+  local want=$1 status=0
+  for _ in $(seq 50); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "the program still runs 5 s after it was closed"
+  wait "$app_pid" || status=$?
+  app_pid=
+  ((status == want)) || fail "the program ended with status $status, not $want"
+}
+
+start_display
+start_wm
+log "display $DISPLAY"
+
+# Started from a folder without card files: the launcher must find its own.
+cd "$work"
+QT_QPA_PLATFORM=xcb "$root/usr/bin/d_pelmo" >"$work/app.log" 2>&1 &
+app_pid=$!
+win=$(await_window PELMO)
+question='Wil jij de spelregel lezen?'
+box=$(await_window "${question//\?/\\?}")
+check_process usr/libexec/pelmo/d_pelmo usr/libexec/pelmo
+focus "$box"
+xdotool key n
+window_gone "${question//\?/\\?}"
+
+# Two bare spots of the table: green once the window has drawn itself.
+read -r ox oy < <(origin_of "$win")
+table_green() {
+  [[ $(pixel $((ox + 300)) $((oy + 300))) == 008000 &&
+     $(pixel $((ox + 480)) $((oy + 160))) == 008000 ]]
+}
+until=$((SECONDS + 10))
+while ! table_green; do
+  ((SECONDS < until)) || fail "the table is not green: $(pixel $((ox + 300)) $((oy + 300)))"
+  sleep 0.2
+done
+log "the game runs from the unpacked root and shows its green table"
+
+if [[ -n $have_wm ]]; then
+  click_close_box "$win"
+  expect_exit 0
+else
+  # The game's own "close" button, and Yes to its question.
+  xdotool mousemove $((ox + 944)) $((oy + 500)) click 1
+  box=$(await_window 'Wil jij het programma sluiten\?')
+  focus "$box"
+  xdotool key y
+  expect_exit 0
+fi
+log "the game ended when it was closed"
+
+QT_QPA_PLATFORM=xcb "$root/usr/bin/flashpic" >"$work/app.log" 2>&1 &
+app_pid=$!
+win=$(await_window Form1)
+check_process usr/bin/flashpic
+if [[ -n $have_wm ]]; then
+  click_close_box "$win"
+  expect_exit 0
+else
+  kill -TERM "$app_pid"
+  expect_exit 143
+fi
+log "flashpic showed its window and ended when it was closed"
+log "PASS"
