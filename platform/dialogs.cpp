@@ -5,6 +5,9 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,6 +30,15 @@ QString FromLatin1(const std::string& text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Boxes have short or empty bodies, so each is made wide enough for its title to be read in
+// the window manager's title bar, which usually draws a larger, bold face and adds buttons.
+int WidthForTitle(const QString& title) {
+  QFont titleFont = QApplication::font();
+  titleFont.setBold(true);
+  titleFont.setPixelSize(static_cast<int>(QFontInfo(QApplication::font()).pixelSize() * 1.3));
+  return QFontMetrics(titleFont).horizontalAdvance(title) + 160;
+}
+
 // The question box: the question in the title bar, an empty body, and no way out but Yes or
 // No (no close box, Escape ignored). Y and N answer as the buttons do.
 class QuestionBox final : public QDialog {
@@ -46,9 +58,7 @@ class QuestionBox final : public QDialog {
     auto* layout = new QVBoxLayout(this);
     layout->addSpacing(24);
     layout->addWidget(buttons);
-    // The body is empty, so the box is made wide enough for its title to be read.
-    const int titleWidth = fontMetrics().horizontalAdvance(question) + 120;
-    setMinimumWidth(std::max(titleWidth, 280));
+    setMinimumWidth(std::max(WidthForTitle(question), 280));
   }
 
  protected:
@@ -75,6 +85,10 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text) {
   QMessageBox box(icon, FromLatin1(ApplicationTitle()), FromLatin1(text), QMessageBox::NoButton,
                   QApplication::activeWindow());
   box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(WidthForTitle(box.windowTitle()), 0, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   box.exec();
 }
 
