@@ -34,29 +34,10 @@ wait_until_ms() {
   if ((left > 0)); then sleep "$(printf '%d.%03d' $((left / 1000)) $((left % 1000)))"; fi
 }
 
-# A display number that nobody holds; Xvfb itself tells whether it could take it.
-start_display() {
-  local n
-  for n in $(seq 71 140); do
-    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-  done
-  fail "no free display for Xvfb"
-}
+# shellcheck source=../lib/display.sh
+source "$(dirname "$0")/../lib/display.sh"
 
-start_display
+start_display 71 140
 export QT_QPA_PLATFORM=xcb
 "$program" >"$work/flashpic.log" 2>&1 &
 app_pid=$!

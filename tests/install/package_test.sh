@@ -130,26 +130,8 @@ log "the package holds the expected files"
 
 # --- the unpacked programs on a display -------------------------------------------------------
 
-start_display() {
-  local n
-  for n in $(seq 51 59); do
-    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-  done
-  fail "no free display among :51 to :59"
-}
+# shellcheck source=../lib/display.sh
+source "$(dirname "$0")/../lib/display.sh"
 
 # Openbox gives the windows title bars whose close box is clicked; without it the programs
 # are ended another way.
@@ -241,7 +223,7 @@ expect_exit() {
   ((status == want)) || fail "the program ended with status $status, not $want"
 }
 
-start_display
+start_display 51 59
 start_wm
 log "display $DISPLAY"
 

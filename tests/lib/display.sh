@@ -1,0 +1,26 @@
+# Sourced by the scripts that run our programs on a virtual display of their own.
+#
+# start_display FIRST LAST: starts Xvfb on the first display number from FIRST to LAST that
+# nobody holds, exports DISPLAY and sets xvfb_pid. Expects $work (a scratch folder) and a
+# fail function from the script that sources it.
+start_display() {
+  local n
+  for n in $(seq "$1" "$2"); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      # Another run took this number first: try the next one.
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+  done
+  fail "no free display among :$1 to :$2"
+}
