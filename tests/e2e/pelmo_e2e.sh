@@ -4,14 +4,18 @@
 # cannot be chosen, so each step reads the cards off the screen and decides from them.
 #
 # First run: "No" to the rules, the window before the deal, the deal, an attack (with a
-# throw-in when the hand allows), bouts until the computer leads, a defence with a refused
-# and an accepted card (Escape), "close" answered No, then Yes.
-# Second run: "Yes" to the rules and "OK", one whole game to its decision, "Yes" to another
-# game, a new deal, and the frame's close box.
-# Takes about a minute.
+# refused card and a throw-in when the hand allows), bouts until the computer leads, a defence
+# with a refused and an accepted card (Escape), taking the table, "close" answered No, then Yes.
+# Second run: "Yes" to the rules and "OK", one whole game to its decision (attack with the
+# weakest card, take whatever the computer leads), "Yes" to another game, a new deal, and the
+# window's close box. Takes about 45 seconds, longer on a busy machine.
 #
 # Usage: pelmo_e2e.sh path/to/d_pelmo path/to/data-folder
 # PELMO_E2E_SHOTS=DIR keeps a PNG of every screenshot in DIR.
+#
+# The checks are written in single quotes to be evaluated later, against the s_* variables
+# that look assigns from the screen reader's answer.
+# shellcheck disable=SC2016,SC2154
 set -euo pipefail
 
 program=${1:?usage: pelmo_e2e.sh path/to/d_pelmo path/to/data}
@@ -27,7 +31,7 @@ done
 
 work=$(mktemp -d)
 shots_dir=${PELMO_E2E_SHOTS:-}
-xvfb_pid='' wm_pid='' app_pid='' reader_pid=
+xvfb_pid='' wm_pid='' app_pid='' reader_pid=''
 last_shot=
 started=$SECONDS
 
@@ -57,26 +61,8 @@ fail() {
 
 # --- the display, the window manager and the game -------------------------------------------
 
-start_display() {
-  local n
-  for n in $(seq 61 69); do
-    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-  done
-  fail "no free display among :61 to :69"
-}
+# shellcheck source=../lib/display.sh
+source "$here/../lib/display.sh"
 
 # Openbox gives the windows title bars with a close box; without it those checks are skipped.
 have_wm=
@@ -151,8 +137,9 @@ look() {
     "$last_shot"
   [[ -z $shots_dir ]] || convert "$last_shot" "$shots_dir/$1.png"
   local seen
-  seen=$(ask state "$last_shot" | sed 's/^/s_/') || fail "the screen reader stopped"
-  eval "$seen"
+  seen=$(ask state "$last_shot") || fail "the screen reader stopped"
+  [[ $seen != error* ]] || fail "the screen reader could not read $1: $seen"
+  eval "s_${seen//$'\n'/$'\n's_}"
 }
 
 # Looks again and again until the condition holds, for up to 10 seconds.
@@ -172,10 +159,12 @@ expect() { eval "$1" || fail "$2 (expected: $1)"; }
 changed() {
   local n
   n=$(ask differ "$work/$1.ppm" "$work/$2.ppm" "$3" "$4" "$5" "$6") || fail "the screen reader stopped"
+  [[ $n =~ ^[0-9]+$ ]] || fail "the screen reader could not compare $1 with $2: $n"
   echo "$n"
 }
 
 # A pattern that matches exactly the title $1 ("?" ends each question).
+# shellcheck disable=SC2001
 title_pattern() { printf '^%s$' "$(sed 's/[][\\.*^$?+(){}|]/\\&/g' <<<"$1")"; }
 
 # The visible box whose title is exactly $1, or nothing.
@@ -191,6 +180,9 @@ await_box() {
     fail "the box's title is not \"$title\": $(xprop -id "$id" WM_NAME)"
   echo "$id"
 }
+
+# Drags a box below the game window, so that the window shows whole behind it.
+move_aside() { xdotool windowmove --sync "$1" 0 800; }
 
 await_no_box() {
   local title=$1
@@ -290,7 +282,7 @@ hand_laid_out() {
 
 # The weakest card to attack with: the lowest non-trump, else the lowest trump.
 pick_attack_card() {
-  local best= c
+  local best='' c
   for c in $(cards_of "$s_hand"); do
     if [[ -z $best ]] || weaker "$c" "$best"; then best=$c; fi
   done
@@ -335,9 +327,10 @@ check_answer() {
 }
 
 # Attacks with the weakest card, adds a card of a value on the table when the hand has one,
-# and ends the attack. Leaves held set when the computer beat every card.
+# and ends the attack. Leaves held set when the computer beat every card. With $1 = refuse it
+# first tries a card whose value is not on the table.
 attack_bout() {
-  local a c v x y extra= n backs=$s_backs counter=$s_counter_hash table
+  local a c v x y matched extra='' wrong='' n backs=$s_backs counter=$s_counter_hash table left talon
   held=1
   a=$(pick_attack_card)
   read -r x y < <(place_of "$a")
@@ -352,10 +345,25 @@ attack_bout() {
   check_answer "$a" 0 "$backs"
 
   for c in $(cards_of "$s_hand"); do
+    matched=''
     for v in $(cards_of "$s_table"); do
-      if (($(value "$c") == $(value "$v"))); then extra=$c; fi
+      if (($(value "$c") == $(value "$v"))); then matched=1; fi
     done
+    if [[ -n $matched ]]; then extra=$c; elif [[ -z $wrong ]]; then wrong=$c; fi
   done
+  if [[ ${1:-} == refuse && -n $wrong && $s_backs -gt 0 ]]; then
+    # Every click raises a card further; a refused card drops back into the row.
+    table=$s_table
+    read -r x y < <(place_of "$wrong")
+    click_card "$wrong"
+    click $((x + 40)) $((y + 40))
+    await raised_twice "lies $wrong@$x,$((y - 40))" "two clicks raise card $wrong by 40 pixels"
+    click_werpen
+    await refused "lies $wrong@$x,400 && [[ \$s_werpen == disabled ]]" \
+      "card $wrong, of a value not on the table, is refused and drops back to top 400"
+    [[ $s_table == "$table" ]] || fail "the refused card $wrong changed the table"
+    log "card $wrong is refused"
+  fi
   if [[ -n $extra ]] && ((s_backs > 0)); then
     n=$(table_count) backs=$s_backs
     log "throw in card $extra"
@@ -367,10 +375,10 @@ attack_bout() {
     check_answer "$extra" "$n" "$backs"
   fi
 
-  table=$s_table
+  table=$s_table left=$(count_of "$s_hand") talon=$s_talon
   click_klaar
   if [[ -n $held ]]; then
-    await led 'ended || [[ $s_pair == defence ]] && (($(table_count) == 1))' \
+    await led 'ended || { [[ $s_pair == defence ]] && (($(table_count) == 1)); }' \
       "after a bout the computer beat, it leads one card and the defence buttons show"
     ended && return 0
     expect 'lies "$(cards_of "$s_table")@10,200"' "the computer's lead lies at (10, 200)"
@@ -388,7 +396,9 @@ attack_bout() {
   fi
   expect hand_laid_out "the hand is laid out again from left 75 at top 400"
   expect '(($(count_of "$s_hand") >= 6 || s_talon == 0))' "the hand is drawn up to six"
-  [[ $s_counter_hash != "$counter" || $s_talon == 0 ]] || fail "the talon counter did not change"
+  if ((left < 6 && talon == 1)); then
+    [[ $s_counter_hash != "$counter" ]] || fail "cards were drawn, but the talon counter stayed"
+  fi
 }
 
 # --- first run ----------------------------------------------------------------------------
@@ -398,14 +408,18 @@ QT_QPA_PLATFORM=offscreen "$exporter" "$work/pictures" >/dev/null 2>&1 ||
 python3 "$here/screen.py" templates "$work/pictures" "$work/tpl"
 start_reader
 
-start_display
+start_display 61 69
 start_wm
 log "first run on $DISPLAY"
 start_game
 
 q=$(await_box 'Wil jij de spelregel lezen?')
+move_aside "$q"
 look question
 expect '[[ -z $s_hand && $s_backs == 0 ]]' "no card shows behind the rules question"
+# The play buttons are disabled only once the question is answered.
+expect '[[ $s_pair == both && $s_werpen == enabled && $s_nemen == enabled ]]' \
+  "the play buttons are still enabled behind the rules question"
 key_to "$q" Escape
 [[ -n $(box 'Wil jij de spelregel lezen?') ]] || fail "Escape closed the rules question"
 if [[ -n $have_wm ]]; then
@@ -455,9 +469,10 @@ look dealt_esc
 
 # Bouts until the computer beats everything and leads.
 held=
-for _ in 1 2 3 4 5 6 7 8; do
-  attack_bout
+attack_bout refuse
+for _ in 1 2 3 4 5 6 7; do
   [[ -n $held ]] && break
+  attack_bout
 done
 [[ -n $held ]] || fail "the computer never led in eight bouts"
 ((s_status_w > attack_status)) || fail "the status line does not show the longer defence text"
@@ -466,7 +481,7 @@ done
 # that beats it is played with Escape.
 lead=$(cards_of "$s_table")
 log "the computer leads card $lead ($(suit "$lead") $(value "$lead"))"
-refused= beater=
+refused='' beater=''
 for c in $(cards_of "$s_hand"); do
   if ! beats "$c" "$lead"; then
     refused=$c
@@ -559,6 +574,7 @@ await rules_ok '[[ $s_rules_panel == 0 && $s_ok == hidden && $s_green_300_300 ==
 # One whole game: attack with the weakest card and end the attack; when defending, take.
 click_start
 await dealt2 '(($(count_of "$s_hand") == 6))' "six cards in the hand after \"Start\""
+# shellcheck disable=SC2034  # read by a check below
 first_counter=$s_counter_hash
 trump=$(trump_from_symbol "$s_trump")
 for _ in $(seq 80); do
@@ -575,6 +591,7 @@ for _ in $(seq 80); do
   fi
 done
 end_box=$(await_box d_pelmo)
+move_aside "$end_box"
 look result
 case $s_result in
   loss)
@@ -586,8 +603,11 @@ case $s_result in
   *) fail "neither the win nor the loss picture shows with the result message" ;;
 esac
 expect '[[ $s_talon == 0 ]]' "the talon is used up"
+# shellcheck disable=SC2034  # read by a check below
+final_counter=$s_counter_hash
 key_to "$end_box" Return
 q=$(await_box 'Wil jij nog een keer spelen?')
+move_aside "$q"
 look replay
 expect '[[ $s_result == none ]]' "the result picture goes with its message"
 key_to "$q" y
@@ -599,6 +619,7 @@ expect '[[ $s_werpen == disabled && $s_klaar != enabled && $s_nemen != enabled ]
   "the play buttons are disabled before the next deal"
 # The game was decided after a take, which writes no status line.
 expect '((s_status_w == 0))' "the status line is empty before the next deal"
+expect '[[ $s_counter_hash == "$final_counter" ]]' "the counter keeps its last reading"
 click_start
 await dealt3 '(($(count_of "$s_hand") == 6)) && [[ $s_backs == 6 && -z $s_table ]]' \
   "the next deal shows six cards each and an empty table"

@@ -8,8 +8,8 @@
                                             from stdin, each answer followed by "END"
 
 Screenshots are 8-bit PPM files of the client area (origin at its top-left corner). Cards are
-recognised by exact comparison with the pictures the game draws: a face that other cards
-partly cover is recognised by its visible rows, once the cards above it are known.
+recognised by comparison with the pictures the game draws (picture-export): a face that other
+cards partly cover is recognised by its visible part, once the cards above it are known.
 """
 import hashlib
 import os
@@ -89,8 +89,10 @@ def load_templates(folder):
         "faces": {n: Picture(faces, n - 1, CARD_W, CARD_H) for n in range(1, 33)},
         "back": Picture(Image(os.path.join(folder, "back.ppm")), 0, CARD_W, CARD_H),
         "trumps": {name: Picture(trumps, i, 33, 33) for i, name in enumerate(TRUMPS)},
-        "win": Image(os.path.join(folder, "win.ppm")),
-        "loss": Image(os.path.join(folder, "loss.ppm")),
+        # What their controls show: the win picture cut to 209 x 193, the loss picture's
+        # 176 columns of the 177 (the last shows the table) cut to 225 rows.
+        "win": Picture(Image(os.path.join(folder, "win.ppm")), 0, 209, 193),
+        "loss": Picture(Image(os.path.join(folder, "loss.ppm")), 0, 176, 225),
     }
 
 
@@ -266,13 +268,9 @@ def trump_shown(img, trumps):
 
 
 def result_shown(img, tpl):
-    def same(pic_img, w, h):
-        return all(img.row(80, 136 + y, w) == pic_img.row(0, y, w) for y in range(0, h, 3))
-
-    if same(tpl["win"], 209, 193):
-        return "win"
-    if same(tpl["loss"], 176, 225):
-        return "loss"
+    for name in ("win", "loss"):
+        if shows(img, tpl[name], 80, 136):
+            return name
     return "none"
 
 
@@ -371,12 +369,15 @@ def serve(folder):
     tpl = load_templates(folder)
     for line in sys.stdin:
         words = line.split()
-        if words[:1] == ["state"] and len(words) == 2:
-            state(words[1], folder, tpl)
-        elif words[:1] == ["differ"] and len(words) == 7:
-            differ(words[1], words[2], *(int(v) for v in words[3:]))
-        else:
-            print(f"error: {line.strip()!r} is no request")
+        try:
+            if words[:1] == ["state"] and len(words) == 2:
+                state(words[1], folder, tpl)
+            elif words[:1] == ["differ"] and len(words) == 7:
+                differ(words[1], words[2], *(int(v) for v in words[3:]))
+            else:
+                print(f"error: {line.strip()!r} is no request")
+        except (Exception, SystemExit) as e:  # a bad screenshot must not end the reader
+            print(f"error: {line.strip()!r}: {e}")
         print("END", flush=True)
 
 
