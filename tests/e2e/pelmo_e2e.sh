@@ -66,19 +66,6 @@ source "$here/../lib/display.sh"
 
 # Openbox gives the windows title bars with a close box; without it those checks are skipped.
 have_wm=
-start_wm() {
-  command -v openbox >/dev/null || { log "NOTE: no openbox, title-bar checks skipped"; return 0; }
-  openbox >"$work/openbox.log" 2>&1 &
-  wm_pid=$!
-  for _ in $(seq 50); do
-    if [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]; then
-      have_wm=1
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "openbox did not come up"
-}
 
 win='' ox='' oy='' cw='' ch=''
 start_game() {
@@ -409,7 +396,7 @@ python3 "$here/screen.py" templates "$work/pictures" "$work/tpl"
 start_reader
 
 start_display 61 69
-start_wm
+start_wm || log "NOTE: no openbox, title-bar checks skipped"
 log "first run on $DISPLAY"
 start_game
 

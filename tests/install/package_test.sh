@@ -136,22 +136,6 @@ source "$(dirname "$0")/../lib/display.sh"
 # Openbox gives the windows title bars whose close box is clicked; without it the programs
 # are ended another way.
 have_wm=
-start_wm() {
-  if ! command -v openbox >/dev/null; then
-    log "NOTE: no openbox, the programs are not closed by their close box"
-    return 0
-  fi
-  openbox >"$work/openbox.log" 2>&1 &
-  wm_pid=$!
-  for _ in $(seq 50); do
-    if [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]; then
-      have_wm=1
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "openbox did not come up"
-}
 
 await_window() {
   local title=$1 id
@@ -224,7 +208,7 @@ expect_exit() {
 }
 
 start_display 51 59
-start_wm
+start_wm || log "NOTE: no openbox, the programs are not closed by their close box"
 log "display $DISPLAY"
 
 # Started from a folder without card files: the launcher must find its own.

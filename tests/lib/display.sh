@@ -24,3 +24,21 @@ start_display() {
   done
   fail "no free display among :$1 to :$2"
 }
+
+# start_wm: starts openbox on $DISPLAY so that windows get title bars with a close box, and
+# sets have_wm and wm_pid. Without openbox it returns 1 and the caller skips those checks.
+start_wm() {
+  command -v openbox >/dev/null || return 1
+  openbox >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  # A loaded machine can take a while to bring it up.
+  for _ in $(seq 200); do
+    if [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]; then
+      have_wm=1
+      return 0
+    fi
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "openbox did not come up: $(cat "$work/openbox.log")"
+}
