@@ -66,7 +66,7 @@ start_xvfb() {
   local n
   for ((n = first_display; n < first_display + 20; ++n)); do
     [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     local tries
     for ((tries = 0; tries < 100; ++tries)); do
