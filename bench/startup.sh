@@ -61,34 +61,14 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# The first display from :80 up that is free and that our own Xvfb goes on serving.
-start_xvfb() {
-  local n
-  for ((n = first_display; n < first_display + 20; ++n)); do
-    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    local tries
-    for ((tries = 0; tries < 100; ++tries)); do
-      if ! kill -0 "$xvfb_pid" 2>/dev/null; then break; fi
-      if [[ -S /tmp/.X11-unix/X$n ]]; then
-        display=:$n
-        return 0
-      fi
-      sleep 0.05
-    done
-    # Lost a race for this display, or the server would not start: try the next one.
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-  done
-  echo "startup.sh: could not start Xvfb on any display from :$first_display" >&2
-  cat "$work/xvfb.log" >&2
-  return 1
+fail() {
+  echo "startup.sh: $*" >&2
+  exit 1
 }
-
-start_xvfb
-export DISPLAY=$display
+# shellcheck source=../tests/lib/display.sh
+source "$root/tests/lib/display.sh"
+start_display "$first_display" $((first_display + 19))
+display=$DISPLAY
 # Both programs see the same environment: the X11 platform, no stray debugging or styling.
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime
