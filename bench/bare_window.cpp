@@ -18,22 +18,10 @@ QString Text(std::string_view text) {
 
 // The installed Liberation Sans, asked for by name as any program would.
 QFont FontFor(design::Font font) {
+  const design::FontSpec spec = design::SpecOf(font);
   QFont result(QStringLiteral("Liberation Sans"));
-  switch (font) {
-    case design::Font::Default11:
-      result.setPixelSize(11);
-      return result;
-    case design::Font::Bold13:
-      result.setPixelSize(13);
-      break;
-    case design::Font::Bold15:
-      result.setPixelSize(15);
-      break;
-    case design::Font::Bold16:
-      result.setPixelSize(16);
-      break;
-  }
-  result.setBold(true);
+  result.setPixelSize(spec.pixelSize);
+  result.setBold(spec.bold);
   return result;
 }
 

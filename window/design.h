@@ -22,6 +22,25 @@ enum class Picture { None, Face, Back, Trump, Rules, Win, Loss };
 // "Arial" bold at a pixel height, or the window's default font.
 enum class Font { Default11, Bold13, Bold15, Bold16 };
 
+struct FontSpec {
+  int pixelSize;
+  bool bold;
+};
+
+constexpr FontSpec SpecOf(Font font) {
+  switch (font) {
+    case Font::Bold13:
+      return {13, true};
+    case Font::Bold15:
+      return {15, true};
+    case Font::Bold16:
+      return {16, true};
+    case Font::Default11:
+      break;
+  }
+  return {11, false};
+}
+
 struct Control {
   Kind kind;
   std::string_view name;

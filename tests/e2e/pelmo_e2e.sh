@@ -35,12 +35,11 @@ xvfb_pid='' wm_pid='' app_pid='' reader_pid=''
 last_shot=
 started=$SECONDS
 
+# shellcheck source=../lib/display.sh
+source "$here/../lib/display.sh"
+
 cleanup() {
-  local pid
-  for pid in "$app_pid" "$wm_pid" "$xvfb_pid" "$reader_pid"; do
-    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
-  done
-  wait 2>/dev/null || true
+  stop_processes "$app_pid" "$wm_pid" "$xvfb_pid" "$reader_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -61,8 +60,6 @@ fail() {
 
 # --- the display, the window manager and the game -------------------------------------------
 
-# shellcheck source=../lib/display.sh
-source "$here/../lib/display.sh"
 
 # Openbox gives the windows title bars with a close box; without it those checks are skipped.
 have_wm=

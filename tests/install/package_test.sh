@@ -20,12 +20,11 @@ work=$(mktemp -d)
 xvfb_pid='' wm_pid='' app_pid=''
 started=$SECONDS
 
+# shellcheck source=../lib/display.sh
+source "$(dirname "$0")/../lib/display.sh"
+
 cleanup() {
-  local pid
-  for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
-    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
-  done
-  wait 2>/dev/null || true
+  stop_processes "$app_pid" "$wm_pid" "$xvfb_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -130,8 +129,6 @@ log "the package holds the expected files"
 
 # --- the unpacked programs on a display -------------------------------------------------------
 
-# shellcheck source=../lib/display.sh
-source "$(dirname "$0")/../lib/display.sh"
 
 # Openbox gives the windows title bars whose close box is clicked; without it the programs
 # are ended another way.

@@ -44,3 +44,12 @@ start_wm() {
   done
   fail "openbox did not come up: $(cat "$work/openbox.log")"
 }
+
+# stop_processes PID...: ends the given processes (empty ones are skipped) and reaps them.
+stop_processes() {
+  local pid
+  for pid in "$@"; do
+    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
+  done
+  wait 2>/dev/null || true
+}
