@@ -194,17 +194,6 @@ focus() {
 
 key_to() { focus "$1" && xdotool key "$2" && sleep 0.2; }
 
-# The close box at the right end of a window's title bar, clicked like a person does.
-click_close_box() {
-  local info x y w
-  info=$(xwininfo -id "$1")
-  x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-  y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-  w=$(awk '/^  Width:/ {print $NF}' <<<"$info")
-  xdotool mousemove $((x + w - 10)) $((y - 10)) click 1
-  sleep 0.5
-}
-
 click_start() { click 892 56; }
 click_werpen() { click 664 364; }
 click_klaar() { click 612 324; }  # the part of it that "kaarten nemen" never covers

@@ -170,16 +170,6 @@ pixel() {
     grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1 | tr -d '#' | tr a-f A-F
 }
 
-# The close box at the right end of the title bar.
-click_close_box() {
-  local info x y w
-  info=$(xwininfo -id "$1")
-  x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-  y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-  w=$(awk '/^  Width:/ {print $NF}' <<<"$info")
-  xdotool mousemove $((x + w - 10)) $((y - 10)) click 1
-}
-
 # The running program is the unpacked one, started in folder $2.
 check_process() {
   local exe cwd

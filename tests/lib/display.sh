@@ -53,3 +53,15 @@ stop_processes() {
   done
   wait 2>/dev/null || true
 }
+
+# click_close_box WINDOW: clicks the close box at the right end of the window's title bar, as a
+# person does (needs the window manager).
+click_close_box() {
+  local info x y w
+  info=$(xwininfo -id "$1")
+  x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  w=$(awk '/^  Width:/ {print $NF}' <<<"$info")
+  xdotool mousemove $((x + w - 10)) $((y - 10)) click 1
+  sleep 0.5
+}
