@@ -20,6 +20,9 @@
 
 namespace {
 
+using namespace pelmo;
+using window::TForm1;
+
 // A window as after start-up, with the rules declined and the standard card values.
 class Table {
  public:
@@ -33,12 +36,10 @@ class Table {
     }
     SetInitialValues();
     DisablePlayButtons();
-    platform::SetDialogResponder([](platform::DialogKind, const std::string&) { return true; });
-    platform::SetRandomSource([this](int bound) { return static_cast<int>(rng_() % bound); });
   }
   ~Table() {
-    platform::SetDialogResponder({});
-    platform::SetRandomSource({});
+    form_.reset();
+    ResetGameState();
   }
 
   // Plays one game from "Start" to its end; returns the number of moves made.
@@ -80,12 +81,16 @@ class Table {
   }
 
   void Throw(int pos, platform::TButton& button) {
-    PlayerHand[pos].Image->Click();
+    form_->ImageNo(PlayerHand[pos].CardNo)->Click();
     button.Click();
   }
 
-  std::unique_ptr<TForm1> form_;
   std::mt19937 rng_{7};
+  platform::ScopedDialogResponder responder_{
+      [](platform::DialogKind, const std::string&) { return true; }};
+  platform::ScopedRandomSource random_{
+      [this](int bound) { return static_cast<int>(rng_() % bound); }};
+  std::unique_ptr<TForm1> form_;
 };
 
 void BM_WholeGames(benchmark::State& state) {
@@ -113,7 +118,7 @@ BENCHMARK(BM_StartHandler)->Unit(benchmark::kMicrosecond);
 void BM_CardClickHandler(benchmark::State& state) {
   Table table;
   table.Form().Button1->Click();
-  platform::TImage* card = PlayerHand[1].Image;
+  platform::TImage* card = table.Form().ImageNo(PlayerHand[1].CardNo);
   for (auto _ : state) {
     card->Click();
     card->SetTop(400);

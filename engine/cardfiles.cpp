@@ -4,6 +4,8 @@
 #include "gamestate.h"
 #include "textfile.h"
 
+namespace pelmo {
+
 void ReadValues() {
   platform::TextFile file;
   file.Reset(ValuesFileName);
@@ -17,3 +19,5 @@ void ReadSuits() {
   for (int cardNo = 1; cardNo <= DeckSize; ++cardNo) Deck[cardNo].Suit = file.ReadLine();
   file.Close();
 }
+
+}  // namespace pelmo

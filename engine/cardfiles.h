@@ -1,6 +1,8 @@
 // Start-up reading of the two card data files into the deck: every card's value and suit.
 #pragma once
 
+namespace pelmo {
+
 // Both files are looked for in the current working directory.
 inline constexpr char ValuesFileName[] = "werte.txt";
 inline constexpr char SuitsFileName[] = "sorten.txt";
@@ -12,3 +14,5 @@ void ReadValues();
 
 // Reads 32 lines into Deck[1..32].Suit. Raises platform::EInOutError like ReadValues.
 void ReadSuits();
+
+}  // namespace pelmo

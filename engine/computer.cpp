@@ -5,9 +5,10 @@
 #include <array>
 
 #include "gamestate.h"
+#include "layout.h"
 #include "rules.h"
 
-#include "controls.h"
+namespace pelmo {
 
 namespace {
 
@@ -33,7 +34,7 @@ int LowestValued(const Candidates& candidates) {
 // face-down picture goes first, with the count from before the card leaves the hand.
 void LayComputerCard(int pos, int top, int left) {
   BackImages[ComputerCount - 1]->Hide();
-  platform::TImage* face = ComputerHand[pos].Image;
+  ui::Image* face = ComputerHand[pos].Image;
   face->Show();
   face->SetTop(top);
   face->SetLeft(left);
@@ -63,8 +64,9 @@ void ComputerDefend(int attackPos) {
   }
   const int best = LowestValued(candidates);
   DefenceHolds = true;
-  // The beating card overlaps the attack card, 20 pixels higher and 30 to the right.
-  LayComputerCard(best, attack.Image->Top() - 20, attack.Image->Left() + 30);
+  // The beating card overlaps the attack card, a little higher and to the right.
+  LayComputerCard(best, attack.Image->Top() - layout::ComputerBeatsUp,
+                  attack.Image->Left() + layout::BeatRight);
 }
 
 void ComputerLead() {
@@ -78,7 +80,7 @@ void ComputerLead() {
     for (int j = 1; j <= ComputerCount; ++j) candidates.Add(j);
   }
   if (candidates.Empty()) return;
-  LayComputerCard(LowestValued(candidates), 200, 10);
+  LayComputerCard(LowestValued(candidates), layout::AttackRowTop, layout::LeadLeft);
 }
 
 void ComputerThrowIn() {
@@ -92,10 +94,12 @@ void ComputerThrowIn() {
     for (int j = 1; j <= ComputerCount; ++j) {
       if (ComputerHand[j].Value == TableCards[t].Value) {
         ComputerThrewIn = true;
-        LayComputerCard(j, 200, 60 * TableCount);
+        LayComputerCard(j, layout::AttackRowTop, layout::AttackStep * TableCount);
         return;
       }
     }
   }
   ComputerThrewIn = false;
 }
+
+}  // namespace pelmo

@@ -3,11 +3,14 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "gamestate.h"
+#include "layout.h"
 
-#include "controls.h"
 #include "system.h"
+
+namespace pelmo {
 
 namespace {
 
@@ -27,9 +30,9 @@ void DealHands() {
     ++DrawPos;
     PlayerHand[i] = DealtCard(Order[i]);
     ComputerHand[i] = DealtCard(Order[i + HandSize]);
-    DealLeft += 75;
-    platform::TImage* face = PlayerHand[i].Image;
-    face->SetTop(400);
+    DealLeft += layout::HandRowStep;
+    ui::Image* face = PlayerHand[i].Image;
+    face->SetTop(layout::HandRowTop);
     face->SetLeft(DealLeft);
     face->Show();
   }
@@ -41,10 +44,10 @@ void DealHands() {
 
 // Only the four exact suit names have a symbol; any other trump suit still counts as trump.
 void ShowTrumpSymbol() {
-  const std::pair<std::string_view, platform::TImage*> symbols[] = {{"karo", Window.Image33},
-                                                                    {"herz", Window.Image34},
-                                                                    {"kreux", Window.Image35},
-                                                                    {"pik", Window.Image36}};
+  const std::pair<std::string_view, ui::Image*> symbols[] = {{"karo", &Window.Image33()},
+                                                             {"herz", &Window.Image34()},
+                                                             {"kreux", &Window.Image35()},
+                                                             {"pik", &Window.Image36()}};
   for (const auto& [suit, symbol] : symbols) {
     if (TrumpSuit == suit) symbol->Show();
   }
@@ -71,29 +74,31 @@ void Button1Click() {
   // The last card of the talon fixes the trump; it stays face down until it is drawn.
   TrumpSuit = Deck[Order[DeckSize]].Suit;
   ShowTrumpSymbol();
-  Window.Button1->SetEnabled(false);
-  Window.Label1->SetCaption(std::to_string(DrawPos) + "/32");
-  Window.Label3->SetCaption("Jij bent aan de beurt!");
-  Window.Button2->Show();
-  Window.Button5->Show();
-  Window.Button7->Hide();
-  Window.Button6->Hide();
-  Window.Image70->Show();
+  Window.Button1().SetEnabled(false);
+  Window.Label1().SetCaption(layout::CounterText(DrawPos));
+  Window.Label3().SetCaption("Jij bent aan de beurt!");
+  Window.Button2().Show();
+  Window.Button5().Show();
+  Window.Button7().Hide();
+  Window.Button6().Hide();
+  Window.Image70().Show();
   GameOver = false;
 }
 
 void ResetForNewGame() {
-  Window.Button1->SetEnabled(true);
-  Window.Button7->SetEnabled(false);
-  Window.Button2->SetEnabled(false);
-  Window.Button5->SetEnabled(false);
-  Window.Button6->SetEnabled(false);
+  Window.Button1().SetEnabled(true);
+  Window.Button7().SetEnabled(false);
+  Window.Button2().SetEnabled(false);
+  Window.Button5().SetEnabled(false);
+  Window.Button6().SetEnabled(false);
   DrawPos = 0;
   PlayerCount = 0;
   ComputerCount = 0;
-  DealLeft = 100;
-  Window.Image33->Hide();
-  Window.Image34->Hide();
-  Window.Image35->Hide();
-  Window.Image36->Hide();
+  DealLeft = layout::DealStartLeft;
+  Window.Image33().Hide();
+  Window.Image34().Hide();
+  Window.Image35().Hide();
+  Window.Image36().Hide();
 }
+
+}  // namespace pelmo

@@ -3,14 +3,13 @@
 
 #include "deal.h"
 #include "gamestate.h"
+#include "layout.h"
 
-#include "controls.h"
 #include "dialogs.h"
 
-namespace {
+namespace pelmo {
 
-constexpr int RowTop = 400;
-constexpr int RowStep = 75;
+namespace {
 
 void ComputerDraws() {
   while (DrawPos < TalonSize && ComputerCount < HandSize) {
@@ -33,7 +32,7 @@ void HideAllFaces() {
 }
 
 void HideAllBacks() {
-  for (platform::TImage* back : BackImages) back->Hide();
+  for (ui::Image* back : BackImages) back->Hide();
 }
 
 // Yes: back to the state before a deal. No: the window closes and the program ends.
@@ -46,13 +45,13 @@ void AskReplay() {
 }
 
 // The result picture is shown only while its message is open; the loser's cards vanish first.
-void DecideGame(platform::TImage* picture, void (*hideLosersCards)(), const char* message) {
-  picture->Show();
+void DecideGame(ui::Image& picture, void (*hideLosersCards)(), const char* message) {
+  picture.Show();
   GameOver = true;
   hideLosersCards();
   platform::ShowMessage(message);
-  picture->Hide();
-  Window.Label3->SetCaption("");
+  picture.Hide();
+  Window.Label3().SetCaption("");
   AskReplay();
 }
 
@@ -67,9 +66,9 @@ void DiscardTable() {
 
 void LayoutPlayerHand() {
   for (int i = 1; i <= PlayerCount; ++i) {
-    platform::TImage* face = PlayerHand[i].Image;
-    face->SetTop(RowTop);
-    face->SetLeft(RowStep * i);
+    ui::Image* face = PlayerHand[i].Image;
+    face->SetTop(layout::HandRowTop);
+    face->SetLeft(layout::HandRowStep * i);
     face->Show();
   }
 }
@@ -81,12 +80,14 @@ void RefillHands() {
   ComputerDraws();  // the computer always draws first
   PlayerDraws();
   LayoutPlayerHand();
-  Window.Label1->SetCaption(std::to_string(DrawPos) + "/32");
-  if (DrawPos == TalonSize) Window.Image70->Hide();
+  Window.Label1().SetCaption(layout::CounterText(DrawPos));
+  if (DrawPos == TalonSize) Window.Image70().Hide();
   // Only once the talon is used up; an empty computer hand is a loss even if both are empty.
   if (DrawPos == TalonSize && ComputerCount == 0) {
-    DecideGame(Window.Image72, HideAllFaces, "Je hebt verloren!");
+    DecideGame(Window.Image72(), HideAllFaces, "Je hebt verloren!");
   } else if (DrawPos == TalonSize && PlayerCount == 0) {
-    DecideGame(Window.Image71, HideAllBacks, "Je hebt gewonnen!");
+    DecideGame(Window.Image71(), HideAllBacks, "Je hebt gewonnen!");
   }
 }
+
+}  // namespace pelmo

@@ -1,6 +1,8 @@
 // The end of every bout: the table cleared, both hands drawn up, and perhaps the game decided.
 #pragma once
 
+namespace pelmo {
+
 // The table cards leave the game.
 void DiscardTable();
 // Draws both hands up to six (the computer first), lays out the player's row, updates the
@@ -8,3 +10,5 @@ void DiscardTable();
 void RefillHands();
 // Lays the player's hand out in one row in hand order.
 void LayoutPlayerHand();
+
+}  // namespace pelmo

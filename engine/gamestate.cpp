@@ -4,6 +4,8 @@
 #include <cassert>
 #include <sstream>
 
+namespace pelmo {
+
 void ResetGameState() {
   Deck = {};
   PlayerHand = {};
@@ -59,3 +61,5 @@ std::string DumpState() {
       << ", GameOver " << GameOver << ", DealLeft " << DealLeft << '\n';
   return out.str();
 }
+
+}  // namespace pelmo

@@ -5,16 +5,12 @@
 #include "deal.h"
 #include "endofbout.h"
 #include "gamestate.h"
+#include "layout.h"
 #include "rules.h"
 
-#include "controls.h"
+namespace pelmo {
 
 namespace {
-
-constexpr int RaiseStep = 20;
-constexpr int AttackRowTop = 200;
-constexpr int AttackStep = 60;
-constexpr int HandRowTop = 400;
 
 // The position of the selected card in the player's hand, or 0 when it is not there.
 int FindSelectedCard() {
@@ -26,7 +22,7 @@ int FindSelectedCard() {
 
 // Lays the player's card at SelectedPos on the table at the given place; it stays in the hand.
 void LayPlayerCard(int top, int left) {
-  platform::TImage* face = PlayerHand[SelectedPos].Image;
+  ui::Image* face = PlayerHand[SelectedPos].Image;
   face->SetTop(top);
   face->SetLeft(left);
   AddCard(TableCards, TableCount, PlayerHand[SelectedPos]);
@@ -47,40 +43,40 @@ void TakeTableInto(CardArray& hand, int& count, OnTaken onTaken) {
 
 void ImageClick(int cardNo) {
   SelectedCardNo = cardNo;
-  platform::TImage* face = Deck[cardNo].Image;
-  face->SetTop(face->Top() - RaiseStep);
-  Window.Button2->SetEnabled(true);
-  Window.Button6->SetEnabled(true);
+  ui::Image* face = Deck[cardNo].Image;
+  face->SetTop(face->Top() - layout::RaiseStep);
+  Window.Button2().SetEnabled(true);
+  Window.Button6().SetEnabled(true);
 }
 
 void Button2Click() {
   if (!HasBeenDealt()) return;
-  Window.Button2->SetEnabled(false);
+  Window.Button2().SetEnabled(false);
   SelectedPos = FindSelectedCard();
   if (SelectedPos == 0 || !CanAttackWith(SelectedPos) || ComputerCount == 0) {
     // A refused card drops back into the row.
-    if (SelectedPos != 0) PlayerHand[SelectedPos].Image->SetTop(HandRowTop);
+    if (SelectedPos != 0) PlayerHand[SelectedPos].Image->SetTop(layout::HandRowTop);
     SelectedPos = 0;
     return;
   }
-  LayPlayerCard(AttackRowTop, AttackStep * TableCount);
+  LayPlayerCard(layout::AttackRowTop, layout::AttackStep * TableCount);
   // Once the computer has failed to beat a card, the rest of the bout goes unanswered.
   if (DefenceHolds) ComputerDefend(SelectedPos);
   TakeCard(PlayerHand, PlayerCount, SelectedPos);
-  Window.Button5->SetEnabled(true);
+  Window.Button5().SetEnabled(true);
   SelectedPos = 0;
 }
 
 void Button5Click() {
   if (!HasBeenDealt()) return;
-  Window.Button5->SetEnabled(false);
+  Window.Button5().SetEnabled(false);
   if (DefenceHolds) {
     DiscardTable();
     RefillHands();
     if (!GameOver) {
       ComputerLead();
       ToggleButtonSets();
-      Window.Label3->SetCaption("Tegenspeler is aan de beurt!");
+      Window.Label3().SetCaption("Tegenspeler is aan de beurt!");
     }
     return;
   }
@@ -91,22 +87,22 @@ void Button5Click() {
 
 void Button6Click() {
   if (!HasBeenDealt()) return;
-  Window.Button6->SetEnabled(false);
+  Window.Button6().SetEnabled(false);
   SelectedPos = FindSelectedCard();
   // A refused card keeps its place, raised by the click.
   if (SelectedPos == 0 || !CanBeat(SelectedPos)) {
     SelectedPos = 0;
     return;
   }
-  const platform::TImage* beaten = TableCards[TableCount].Image;
-  LayPlayerCard(beaten->Top() + 20, beaten->Left() + 30);
+  const ui::Image* beaten = TableCards[TableCount].Image;
+  LayPlayerCard(beaten->Top() + layout::PlayerBeatsDown, beaten->Left() + layout::BeatRight);
   TakeCard(PlayerHand, PlayerCount, SelectedPos);
   SelectedPos = 0;
   ComputerThrowIn();
   if (ComputerThrewIn) return;
   DiscardTable();
   RefillHands();
-  Window.Label3->SetCaption("Jij bent aan de beurt");
+  Window.Label3().SetCaption("Jij bent aan de beurt");
   if (!GameOver) ToggleButtonSets();
 }
 
@@ -118,11 +114,13 @@ void Button7Click() {
 }
 
 void ToggleButtonSets() {
-  for (platform::TButton* button :
-       {Window.Button6, Window.Button7, Window.Button2, Window.Button5}) {
+  for (ui::Button* button :
+       {&Window.Button6(), &Window.Button7(), &Window.Button2(), &Window.Button5()}) {
     button->SetVisible(!button->Visible());
   }
-  Window.Button2->SetEnabled(false);
-  Window.Button6->SetEnabled(false);
-  Window.Button7->SetEnabled(true);
+  Window.Button2().SetEnabled(false);
+  Window.Button6().SetEnabled(false);
+  Window.Button7().SetEnabled(true);
 }
+
+}  // namespace pelmo

@@ -1,6 +1,8 @@
 // The player's moves: selecting a card by clicking it and the four play buttons.
 #pragma once
 
+namespace pelmo {
+
 // Image1Click ... Image32Click: the click on the face picture of card `cardNo`.
 void ImageClick(int cardNo);
 // Attack "werpen": lays the selected card as an attack card.
@@ -13,3 +15,5 @@ void Button6Click();
 void Button7Click();
 // Swaps the attack pair of buttons for the defence pair, or back.
 void ToggleButtonSets();
+
+}  // namespace pelmo

@@ -3,6 +3,8 @@
 
 #include "gamestate.h"
 
+namespace pelmo {
+
 bool IsTrump(const Talle& card) { return card.Suit == TrumpSuit; }
 
 // Any card opens a bout; after that only values already on the table, of any suit.
@@ -24,3 +26,5 @@ bool CanBeat(int position) {
   if (player.Suit == attack.Suit && player.Value > attack.Value) return true;
   return IsTrump(player) && !IsTrump(attack);
 }
+
+}  // namespace pelmo

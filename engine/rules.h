@@ -3,6 +3,8 @@
 
 #include "talle.h"
 
+namespace pelmo {
+
 // May the hand card at `position` go on the table as an attack card now?
 bool CanAttackWith(int position);
 // Does the hand card at `position` beat the last table card?
@@ -10,3 +12,5 @@ bool CanBeat(int position);
 
 // Suits are equal only when their names are equal byte for byte.
 bool IsTrump(const Talle& card);
+
+}  // namespace pelmo

@@ -3,30 +3,30 @@
 
 #include "cardfiles.h"
 #include "gamestate.h"
+#include "layout.h"
 
-#include "controls.h"
 #include "dialogs.h"
+
+namespace pelmo {
 
 namespace {
 
-constexpr int FirstBackPicture = 38;  // BackImages[j] is Image38 + j
-
 void OfferRules() {
   if (platform::AskYesNo("Wil jij de spelregel lezen?")) {
-    Window.Image37->Show();
-    Window.Button4->Show();
+    Window.Image37().Show();
+    Window.Button4().Show();
   }
 }
 
 }  // namespace
 
 void BindPictures() {
-  for (int k = 1; k <= DeckSize; ++k) Deck[k].Image = Window.Pictures[k];
-  for (int j = 0; j < DeckSize; ++j) BackImages[j] = Window.Pictures[FirstBackPicture + j];
+  for (int k = 1; k <= DeckSize; ++k) Deck[k].Image = Window.Images[k];
+  for (int j = 0; j < DeckSize; ++j) BackImages[j] = Window.Images[FirstBackPicture + j];
 }
 
 void SetInitialValues() {
-  DealLeft = 100;
+  DealLeft = layout::DealStartLeft;
   BlankCard.Value = 0;
   BlankCard.Suit.clear();
   BlankCard.CardNo = 0;
@@ -35,10 +35,10 @@ void SetInitialValues() {
 }
 
 void DisablePlayButtons() {
-  Window.Button2->SetEnabled(false);
-  Window.Button5->SetEnabled(false);
-  Window.Button6->SetEnabled(false);
-  Window.Button7->SetEnabled(false);
+  Window.Button2().SetEnabled(false);
+  Window.Button5().SetEnabled(false);
+  Window.Button6().SetEnabled(false);
+  Window.Button7().SetEnabled(false);
 }
 
 void StartUp() {
@@ -46,9 +46,10 @@ void StartUp() {
   ReadValues();
   ReadSuits();
   // The window stands behind the question that follows.
-  Window.Form->show();
-  Window.Form->FocusFirstButton();
+  Window.Form->ShowAndFocus();
   OfferRules();
   SetInitialValues();
   DisablePlayButtons();
 }
+
+}  // namespace pelmo

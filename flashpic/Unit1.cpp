@@ -9,6 +9,8 @@
 
 #include "system.h"
 
+namespace flashpic {
+
 namespace {
 
 // Client-area pixels; the outer frame of 870 x 500 less an ordinary sizeable frame.
@@ -32,21 +34,23 @@ QFont WindowFont() {
 TForm1::TForm1() {
   SetCaption("Form1");
   SetBackground(QApplication::palette().color(QPalette::Button));
-  setFont(WindowFont());
-  Image1 = new platform::TImage(*this, "Image1", 248, 56, 537, 257);
-  Image1->SetPicture(flashpic::MakeDrawing());
-  Button1 = new platform::TButton(*this, "Button1", 336, 376, 75, 25, "Button1", WindowFont());
+  SetFont(WindowFont());
+  Image1 = &Add<platform::TImage>("Image1", 248, 56, 537, 257);
+  Image1->SetPicture(MakeDrawing());
+  Button1 = &Add<platform::TButton>("Button1", 336, 376, 75, 25, "Button1", WindowFont());
   Button1->SetOnClick([this] { Button1Click(); });
   SetPlacement(OuterLeft, OuterTop, ClientWidth, ClientHeight);
 }
 
 void TForm1::FormCreate() { Image1->Hide(); }
 
-// The wait blocks the one thread, so nothing could paint the picture during it: repaint()
+// The wait blocks the one thread, so nothing could paint the picture during it: Repaint()
 // paints it and hands it to the screen before the wait starts.
 void TForm1::Button1Click() {
   Image1->Show();
-  Image1->repaint();
+  Image1->Repaint();
   platform::Sleep(ShowMilliseconds);
   Image1->Hide();
 }
+
+}  // namespace flashpic

@@ -3,6 +3,8 @@
 
 #include "controls.h"
 
+namespace flashpic {
+
 class TForm1 final : public platform::TForm {
  public:
   TForm1();
@@ -15,3 +17,5 @@ class TForm1 final : public platform::TForm {
 };
 
 inline TForm1* Form1 = nullptr;
+
+}  // namespace flashpic

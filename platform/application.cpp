@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "boxes.h"
 #include "dialogs.h"
 
 namespace platform {
@@ -24,14 +25,18 @@ std::string ApplicationTitle() {
   return QFileInfo(path).completeBaseName().toLatin1().toStdString();
 }
 
-TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
+  InstallDialogBoxes(ShowBox);
+}
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication() {
+  mainForm_.reset();  // before Qt goes
+  InstallDialogBoxes({});
+}
 
 void TApplication::ShowMainForm() {
-  if (!mainForm_ || mainForm_->Closed() || !mainForm_->isHidden()) return;
-  mainForm_->show();
-  mainForm_->FocusFirstButton();
+  if (!mainForm_ || mainForm_->Closed() || mainForm_->Visible()) return;
+  mainForm_->ShowAndFocus();
 }
 
 int TApplication::Run() {

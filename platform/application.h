@@ -21,6 +21,7 @@ std::string ApplicationTitle();
 
 class TApplication {
  public:
+  // Installs the real boxes, which a responder may still stand in for.
   TApplication(int& argc, char** argv);
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;

@@ -1,4 +1,5 @@
-// Controls on a scrollable, fixed-place client area.
+// Controls on a scrollable, fixed-place client area. Each control's widget is a small Qt class
+// of its own that draws it and hands its mouse and keys back to the control.
 #include "controls.h"
 
 #include <QCloseEvent>
@@ -6,7 +7,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -15,18 +18,20 @@
 
 namespace platform {
 
-namespace {
-
-QString FromLatin1(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 // --- TControl ---
 
-TControl::TControl(QWidget& widget, TForm& form, std::string name)
-    : widget_(widget), form_(form), name_(std::move(name)) {}
+TControl::TControl(TForm& form, QWidget& widget, std::string name, int left, int top, int width,
+                   int height)
+    : form_(form), widget_(widget), name_(std::move(name)) {
+  widget_.setGeometry(left, top, width, height);
+}
+
+TControl::~TControl() = default;
+
+int TControl::Left() const { return widget_.x(); }
+int TControl::Top() const { return widget_.y(); }
+int TControl::Width() const { return widget_.width(); }
+int TControl::Height() const { return widget_.height(); }
 
 void TControl::SetLeft(int left) {
   widget_.move(left, widget_.y());
@@ -38,6 +43,13 @@ void TControl::SetTop(int top) {
   form_.ControlsChanged();
 }
 
+void TControl::Resize(int width, int height) {
+  widget_.resize(width, height);
+  form_.ControlsChanged();
+}
+
+bool TControl::Visible() const { return !widget_.isHidden(); }
+
 void TControl::SetVisible(bool visible) {
   if (Visible() == visible) return;
   widget_.setVisible(visible);
@@ -45,12 +57,7 @@ void TControl::SetVisible(bool visible) {
 }
 
 void TControl::SetAccessibleName(const std::string& name) {
-  widget_.setAccessibleName(FromLatin1(name));
-}
-
-void TControl::SetBounds(int left, int top, int width, int height) {
-  widget_.setGeometry(left, top, width, height);
-  form_.ControlsChanged();
+  widget_.setAccessibleName(QString::fromLatin1(name));
 }
 
 void TControl::Click() {
@@ -59,163 +66,237 @@ void TControl::Click() {
 
 // --- TImage ---
 
+class TImage::View final : public QWidget {
+ public:
+  explicit View(QWidget& parent) : QWidget(&parent) { setFocusPolicy(Qt::NoFocus); }
+  TImage* owner = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!owner->picture_) return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, owner->picture_->Rendered(size(), devicePixelRatioF()));
+  }
+  // The control takes every click on it, so nothing beneath ever sees one. A click is a press
+  // and a release of the left button, both on the control.
+  void mousePressEvent(QMouseEvent* event) override {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click) owner->Click();
+  }
+
+ private:
+  bool pressed_ = false;
+};
+
 TImage::TImage(TForm& form, std::string name, int left, int top, int width, int height)
-    : QWidget(&form.Canvas()), TControl(*this, form, std::move(name)) {
-  setAttribute(Qt::WA_OpaquePaintEvent, false);
-  setFocusPolicy(Qt::NoFocus);
-  SetBounds(left, top, width, height);
-  form.Register(*this);
+    : TImage(form, std::move(name), left, top, width, height, new View(form.Canvas())) {}
+
+TImage::TImage(TForm& form, std::string name, int left, int top, int width, int height, View* view)
+    : TControl(form, *view, std::move(name), left, top, width, height), view_(*view) {
+  view_.owner = this;
 }
 
 void TImage::SetPicture(std::shared_ptr<const TPicture> picture) {
   picture_ = std::move(picture);
-  update();
+  view_.update();
 }
 
-void TImage::paintEvent(QPaintEvent*) {
-  if (!picture_) return;
-  QPainter painter(this);
-  painter.drawPixmap(0, 0, picture_->Rendered(size(), devicePixelRatioF()));
-}
-
-// The control takes every click on it, so nothing beneath ever sees one.
-void TImage::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
-  event->accept();
-}
-
-void TImage::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click =
-      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  pressed_ = false;
-  event->accept();
-  if (click) Click();
-}
+void TImage::Repaint() { view_.repaint(); }
 
 // --- TLabel ---
 
+class TLabel::View final : public QWidget {
+ public:
+  View(QWidget& parent, const QFont& font, QColor background)
+      : QWidget(&parent), background_(background) {
+    setFont(font);
+    setFocusPolicy(Qt::NoFocus);
+  }
+  TLabel* owner = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), background_);
+    painter.setPen(Qt::black);
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     QString::fromLatin1(owner->caption_));
+  }
+  void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+
+ private:
+  QColor background_;
+};
+
 TLabel::TLabel(TForm& form, std::string name, int left, int top, int width, int height,
                std::string caption, const QFont& font, QColor background)
-    : QWidget(&form.Canvas()),
-      TControl(*this, form, std::move(name)),
-      caption_(std::move(caption)),
-      background_(background) {
-  setFont(font);
-  setFocusPolicy(Qt::NoFocus);
-  SetBounds(left, top, width, height);
+    : TLabel(form, std::move(name), left, top, width, height, std::move(caption),
+             new View(form.Canvas(), font, background)) {}
+
+TLabel::TLabel(TForm& form, std::string name, int left, int top, int width, int height,
+               std::string caption, View* view)
+    : TControl(form, *view, std::move(name), left, top, width, height),
+      view_(*view),
+      caption_(std::move(caption)) {
+  view_.owner = this;
   SetAccessibleName(caption_);
-  form.Register(*this);
 }
 
-void TLabel::SetCaption(std::string caption) {
-  caption_ = std::move(caption);
-  const QFontMetrics metrics(font());
-  const QFontMetricsF exact(font());
+void TLabel::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  const QFontMetrics metrics(view_.font());
+  const QFontMetricsF exact(view_.font());
   // An empty label keeps a small box, as an auto-sized label does; the height is the font's
   // whole cell, ascent and descent each rounded up.
-  const int width = caption_.empty() ? 4 : metrics.horizontalAdvance(FromLatin1(caption_));
+  const int width = caption_.empty() ? 4 : metrics.horizontalAdvance(QString::fromLatin1(caption_));
   const int height = static_cast<int>(std::ceil(exact.ascent()) + std::ceil(exact.descent()));
-  SetBounds(x(), y(), width, height);
+  Resize(width, height);
   SetAccessibleName(caption_);
-  update();
+  view_.update();
 }
-
-void TLabel::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), background_);
-  painter.setPen(Qt::black);
-  painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, FromLatin1(caption_));
-}
-
-void TLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 // --- TButton ---
 
+class TButton::View final : public QPushButton {
+ public:
+  View(QWidget& parent, const std::string& caption, const QFont& font)
+      : QPushButton(QString::fromLatin1(caption), &parent) {
+    setFont(font);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { owner->Click(); });
+  }
+  TButton* owner = nullptr;
+
+ protected:
+  // Enter presses the focused button, as Space does; there is no default button.
+  void keyPressEvent(QKeyEvent* event) override {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      event->accept();
+      owner->Click();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
+  }
+};
+
 TButton::TButton(TForm& form, std::string name, int left, int top, int width, int height,
                  const std::string& caption, const QFont& font)
-    : QPushButton(FromLatin1(caption), &form.Canvas()), TControl(*this, form, std::move(name)) {
-  setFont(font);
-  setFocusPolicy(Qt::StrongFocus);
-  setAutoDefault(false);
-  SetBounds(left, top, width, height);
+    : TButton(form, std::move(name), left, top, width, height,
+              new View(form.Canvas(), caption, font)) {
   SetAccessibleName(caption);
-  connect(this, &QPushButton::clicked, this, [this] { TControl::Click(); });
-  form.Register(*this);
 }
 
-std::string TButton::Caption() const { return text().toLatin1().toStdString(); }
+TButton::TButton(TForm& form, std::string name, int left, int top, int width, int height,
+                 View* view)
+    : TControl(form, *view, std::move(name), left, top, width, height) {
+  view->owner = this;
+}
+
+bool TButton::Enabled() const { return Widget().isEnabled(); }
+
+void TButton::SetEnabled(bool enabled) { Widget().setEnabled(enabled); }
+
+std::string TButton::Caption() const {
+  return static_cast<const QPushButton&>(Widget()).text().toLatin1().toStdString();
+}
 
 void TButton::Click() {
-  if (isEnabled() && !isHidden()) TControl::Click();
-}
-
-// Enter presses the focused button, as Space does; there is no default button.
-void TButton::keyPressEvent(QKeyEvent* event) {
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    event->accept();
-    Click();
-    return;
-  }
-  QPushButton::keyPressEvent(event);
+  if (Enabled() && Visible()) TControl::Click();
 }
 
 // --- TForm ---
 
-TForm::TForm() : canvas_(new QWidget) {
-  setFrameShape(QFrame::NoFrame);
-  setFocusPolicy(Qt::NoFocus);
-  setWidgetResizable(false);
-  setWidget(canvas_);
+class TForm::View final : public QScrollArea {
+ public:
+  explicit View(TForm& owner) : owner_(owner) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(false);
+    setAttribute(Qt::WA_QuitOnClose, true);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!owner_.KeyPress(*event)) QScrollArea::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    owner_.closed_ = true;
+    QScrollArea::closeEvent(event);
+  }
+
+ private:
+  TForm& owner_;
+};
+
+TForm::TForm() : view_(std::make_unique<View>(*this)), canvas_(new QWidget) {
+  view_->setWidget(canvas_);
   canvas_->setAutoFillBackground(true);
-  viewport()->setAutoFillBackground(true);
-  setAttribute(Qt::WA_QuitOnClose, true);
+  view_->viewport()->setAutoFillBackground(true);
 }
 
 TForm::~TForm() = default;
 
+QWidget& TForm::Widget() { return *view_; }
+
 void TForm::SetCaption(const std::string& caption) {
-  setWindowTitle(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
+  view_->setWindowTitle(QString::fromLatin1(caption));
 }
 
 void TForm::SetBackground(QColor colour) {
   QPalette palette = canvas_->palette();
   palette.setColor(QPalette::Window, colour);
   canvas_->setPalette(palette);
-  viewport()->setPalette(palette);
+  view_->viewport()->setPalette(palette);
 }
 
+void TForm::SetFont(const QFont& font) { view_->setFont(font); }
+
 void TForm::SetPlacement(int outerLeft, int outerTop, int clientWidth, int clientHeight) {
-  resize(clientWidth, clientHeight);
-  move(outerLeft, outerTop);
+  view_->resize(clientWidth, clientHeight);
+  view_->move(outerLeft, outerTop);
   ControlsChanged();
+}
+
+void TForm::ShowAndFocus() {
+  view_->show();
+  FocusFirstButton();
 }
 
 void TForm::Close() {
   if (closed_) return;
-  close();
+  view_->close();
 }
 
-void TForm::Register(TControl& control) { controls_.push_back(&control); }
+bool TForm::Visible() const { return view_->isVisible(); }
+
+std::vector<TControl*> TForm::Controls() const {
+  std::vector<TControl*> controls;
+  controls.reserve(controls_.size());
+  for (const auto& control : controls_) controls.push_back(control.get());
+  return controls;
+}
 
 TControl* TForm::FindControl(const std::string& name) const {
   const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                  [&](const TControl* c) { return c->Name() == name; });
-  return found == controls_.end() ? nullptr : *found;
+                                  [&](const auto& control) { return control->Name() == name; });
+  return found == controls_.end() ? nullptr : found->get();
 }
 
+// Qt stacks the widgets in the order they were made, which is the designed stacking order.
 TControl* TForm::ControlAt(int x, int y) const {
-  // Buttons lie above every picture and label; within each group, later lies over earlier.
-  const auto hit = [&](const TControl* c, bool wantButton) {
-    const bool isButton = dynamic_cast<const TButton*>(c) != nullptr;
-    return isButton == wantButton && c->Visible() && c->Widget().geometry().contains(x, y);
-  };
-  for (bool buttons : {true, false}) {
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-      if (hit(*it, buttons)) return *it;
-    }
-  }
-  return nullptr;
+  const QWidget* hit = canvas_->childAt(x, y);
+  const auto found = std::find_if(controls_.begin(), controls_.end(),
+                                  [&](const auto& control) { return &control->Widget() == hit; });
+  return found == controls_.end() ? nullptr : found->get();
 }
 
 void TForm::FocusFirstButton() {
@@ -232,31 +313,23 @@ void TForm::FocusFirstButton() {
 // area is smaller than that.
 void TForm::ControlsChanged() {
   QRect extent(0, 0, 1, 1);
-  for (const TControl* control : controls_) {
+  for (const auto& control : controls_) {
     if (control->Visible()) extent |= control->Widget().geometry();
   }
   const QSize wanted(extent.right() + 1, extent.bottom() + 1);
   if (canvas_->size() != wanted) canvas_->resize(wanted);
 }
 
-void TForm::keyPressEvent(QKeyEvent* event) {
-  const bool plainEscape = event->key() == Qt::Key_Escape &&
-                           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-  if (plainEscape && cancelButton_ && cancelButton_->Visible() && cancelButton_->Enabled()) {
-    event->accept();
+// Escape with no Shift, Ctrl or Alt presses the cancel button while it is visible and enabled;
+// otherwise it does nothing.
+bool TForm::KeyPress(QKeyEvent& event) {
+  if (event.key() != Qt::Key_Escape) return false;
+  event.accept();
+  const bool plain = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (plain && cancelButton_ && cancelButton_->Visible() && cancelButton_->Enabled()) {
     cancelButton_->Click();
-    return;
   }
-  if (event->key() == Qt::Key_Escape) {
-    event->accept();
-    return;
-  }
-  QScrollArea::keyPressEvent(event);
-}
-
-void TForm::closeEvent(QCloseEvent* event) {
-  closed_ = true;
-  QScrollArea::closeEvent(event);
+  return true;
 }
 
 }  // namespace platform

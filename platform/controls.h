@@ -1,10 +1,10 @@
 // The form and the three kinds of control a designed window is made of: pictures, labels and
-// push buttons, placed in client-area pixels and stacked in the order they are created.
+// push buttons, placed in client-area pixels and stacked in the order they are created. Each
+// control holds its Qt widget; the game sees only the interfaces of ui.h.
 #pragma once
 
-#include <QPushButton>
-#include <QScrollArea>
-#include <QWidget>
+#include <QColor>
+#include <QFont>
 
 #include <functional>
 #include <memory>
@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "picture.h"
+#include "ui.h"
 
 class QKeyEvent;
+class QWidget;
 
 namespace platform {
 
@@ -22,25 +24,22 @@ class TForm;
 // A click or key handler; every handler of both programs ignores its sender.
 using TNotifyEvent = std::function<void()>;
 
-// Place, visibility and click of any control. The widget itself lives in the derived class.
-class TControl {
+// Name, place, visibility and click of any control.
+class TControl : public virtual ui::Control {
  public:
-  TControl(QWidget& widget, TForm& form, std::string name);
   TControl(const TControl&) = delete;
   TControl& operator=(const TControl&) = delete;
-  virtual ~TControl() = default;
+  ~TControl() override;
 
   const std::string& Name() const { return name_; }
-  int Left() const { return widget_.x(); }
-  int Top() const { return widget_.y(); }
-  int Width() const { return widget_.width(); }
-  int Height() const { return widget_.height(); }
-  void SetLeft(int left);
-  void SetTop(int top);
-  bool Visible() const { return !widget_.isHidden(); }
-  void SetVisible(bool visible);
-  void Show() { SetVisible(true); }
-  void Hide() { SetVisible(false); }
+  int Left() const override;
+  int Top() const override;
+  int Width() const;
+  int Height() const;
+  void SetLeft(int left) override;
+  void SetTop(int top) override;
+  bool Visible() const override;
+  void SetVisible(bool visible) override;
 
   // What a screen reader speaks for the control.
   void SetAccessibleName(const std::string& name);
@@ -50,94 +49,112 @@ class TControl {
   // Runs the click handler as a mouse click on this control would; errors end in the error box.
   virtual void Click();
 
+  // The widget on the screen, for Qt's own events and tests.
   QWidget& Widget() { return widget_; }
   const QWidget& Widget() const { return widget_; }
 
  protected:
-  void SetBounds(int left, int top, int width, int height);
+  TControl(TForm& form, QWidget& widget, std::string name, int left, int top, int width,
+           int height);
+  void Resize(int width, int height);
 
  private:
-  QWidget& widget_;
   TForm& form_;
+  QWidget& widget_;
   std::string name_;
   TNotifyEvent onClick_;
 };
 
 // A picture control: draws its picture at the picture's own size from its top-left corner,
 // clipped to the control, never scaled. It takes every click on it, handler or not.
-class TImage final : public QWidget, public TControl {
+class TImage final : public TControl, public ui::Image {
  public:
   TImage(TForm& form, std::string name, int left, int top, int width, int height);
   void SetPicture(std::shared_ptr<const TPicture> picture);
   const TPicture* Picture() const { return picture_.get(); }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
+  // Draws the control on the screen now, not at the next repaint.
+  void Repaint();
 
  private:
+  class View;
+  TImage(TForm& form, std::string name, int left, int top, int width, int height, View* view);
+
+  View& view_;
   std::shared_ptr<const TPicture> picture_;
-  bool pressed_ = false;
 };
 
 // A text label that sizes itself to its text (left edge fixed) and paints its whole rectangle.
-class TLabel final : public QWidget, public TControl {
+class TLabel final : public TControl, public ui::Label {
  public:
   // Starts with its designed text and size; later texts size it anew.
   TLabel(TForm& form, std::string name, int left, int top, int width, int height,
          std::string caption, const QFont& font, QColor background);
   // Text is 8-bit: each byte is the character with the same code.
   const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string caption);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
+  void SetCaption(const std::string& caption) override;
 
  private:
+  class View;
+  TLabel(TForm& form, std::string name, int left, int top, int width, int height,
+         std::string caption, View* view);
+
+  View& view_;
   std::string caption_;
-  QColor background_;
 };
 
 // A push button: clicked with the mouse, or with Space or Enter while it has the focus.
-class TButton final : public QPushButton, public TControl {
+class TButton final : public TControl, public ui::Button {
  public:
   TButton(TForm& form, std::string name, int left, int top, int width, int height,
           const std::string& caption, const QFont& font);
-  bool Enabled() const { return isEnabled(); }
-  void SetEnabled(bool enabled) { setEnabled(enabled); }
+  bool Enabled() const override;
+  void SetEnabled(bool enabled) override;
   std::string Caption() const;
-  // A button takes a click only while it is enabled.
+  // A button takes a click only while it is visible and enabled.
   void Click() override;
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
+ private:
+  class View;
+  TButton(TForm& form, std::string name, int left, int top, int width, int height, View* view);
 };
 
 // A top-level window with a fixed-place client area. Scroll bars appear when the client area is
-// smaller than the area that the visible controls occupy.
-class TForm : public QScrollArea {
+// smaller than the area that the visible controls occupy. The form owns its controls.
+class TForm : public ui::Form {
  public:
   TForm();
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
   ~TForm() override;
 
   // Runs once, right after the window's controls are built (see TApplication::CreateForm).
   virtual void FormCreate() {}
 
+  // Builds a control on the client area, above every control built before it.
+  template <class Control, class... Args>
+  Control& Add(Args&&... args) {
+    auto control = std::make_unique<Control>(*this, std::forward<Args>(args)...);
+    Control& added = *control;
+    controls_.push_back(std::move(control));
+    ControlsChanged();
+    return added;
+  }
+
   void SetCaption(const std::string& caption);
   void SetBackground(QColor colour);
+  void SetFont(const QFont& font);
   // Places the outer frame's top-left corner and sizes the client area.
   void SetPlacement(int outerLeft, int outerTop, int clientWidth, int clientHeight);
 
   // The control that Escape presses while it is visible and enabled.
   void SetCancelButton(TButton* button) { cancelButton_ = button; }
-  // Closes the window; closing the main window ends the program once the handler has returned.
-  void Close();
+  void ShowAndFocus() override;
+  void Close() override;
   bool Closed() const { return closed_; }
+  bool Visible() const;
 
   // Every control in stacking order, bottom first.
-  const std::vector<TControl*>& Controls() const { return controls_; }
+  std::vector<TControl*> Controls() const;
   TControl* FindControl(const std::string& name) const;
   // The topmost visible control under a client-area point, or nullptr.
   TControl* ControlAt(int x, int y) const;
@@ -145,17 +162,20 @@ class TForm : public QScrollArea {
   // Gives the focus to the first visible, enabled button in tab order, as a new window does.
   void FocusFirstButton();
 
+  // The window on the screen and the client area that holds the controls.
+  QWidget& Widget();
   QWidget& Canvas() { return *canvas_; }
-  void Register(TControl& control);
-  void ControlsChanged();
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
+  friend class TControl;
+  class View;
+  void ControlsChanged();
+  bool KeyPress(QKeyEvent& event);
+
+  // Declared before the view, so the controls outlive the widgets that call them back.
+  std::vector<std::unique_ptr<TControl>> controls_;
+  std::unique_ptr<View> view_;
   QWidget* canvas_;
-  std::vector<TControl*> controls_;
   TButton* cancelButton_ = nullptr;
   bool closed_ = false;
 };

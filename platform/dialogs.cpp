@@ -1,21 +1,8 @@
-// The modal boxes, real or answered by a responder.
+// Every box goes to the responder in place, or else to the real boxes.
 #include "dialogs.h"
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QFontInfo>
-#include <QFontMetrics>
-#include <QGridLayout>
-#include <QKeyEvent>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-#include <algorithm>
-
-#include "application.h"
+#include <cassert>
+#include <utility>
 
 namespace platform {
 
@@ -26,96 +13,30 @@ DialogResponder& Responder() {
   return responder;
 }
 
-QString FromLatin1(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+DialogResponder& Boxes() {
+  static DialogResponder boxes;
+  return boxes;
 }
 
-// Boxes have short or empty bodies, so each is made wide enough for its title to be read in
-// the window manager's title bar, which usually draws a larger, bold face and adds buttons.
-int WidthForTitle(const QString& title) {
-  QFont titleFont = QApplication::font();
-  titleFont.setBold(true);
-  titleFont.setPixelSize(static_cast<int>(QFontInfo(QApplication::font()).pixelSize() * 1.3));
-  return QFontMetrics(titleFont).horizontalAdvance(title) + 160;
-}
-
-// The question box: the question in the title bar, an empty body, and no way out but Yes or
-// No (no close box, Escape ignored). Y and N answer as the buttons do.
-class QuestionBox final : public QDialog {
- public:
-  explicit QuestionBox(const QString& question) : QDialog(QApplication::activeWindow()) {
-    setWindowTitle(question);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
-    // Plain text buttons: the icon theme's pictures would cost more to load than the box.
-    auto* buttons = new QDialogButtonBox;
-    buttons->setCenterButtons(true);
-    QPushButton* yes = buttons->addButton(QDialogButtonBox::tr("&Yes"), QDialogButtonBox::YesRole);
-    QPushButton* no = buttons->addButton(QDialogButtonBox::tr("&No"), QDialogButtonBox::NoRole);
-    connect(yes, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-    connect(no, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-    yes->setDefault(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->addSpacing(24);
-    layout->addWidget(buttons);
-    setMinimumWidth(std::max(WidthForTitle(question), 280));
-  }
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    switch (event->key()) {
-      case Qt::Key_Escape:
-        event->accept();
-        return;
-      case Qt::Key_Y:
-        done(QDialog::Accepted);
-        return;
-      case Qt::Key_N:
-        done(QDialog::Rejected);
-        return;
-      default:
-        QDialog::keyPressEvent(event);
-    }
-  }
-  void closeEvent(QCloseEvent* event) override { event->ignore(); }
-  void reject() override {}  // only the No button answers No
-};
-
-void ShowBox(QMessageBox::Icon icon, const std::string& text) {
-  QMessageBox box(icon, FromLatin1(ApplicationTitle()), FromLatin1(text), QMessageBox::NoButton,
-                  QApplication::activeWindow());
-  box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
-  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-    grid->addItem(new QSpacerItem(WidthForTitle(box.windowTitle()), 0, QSizePolicy::Fixed),
-                  grid->rowCount(), 0, 1, grid->columnCount());
-  }
-  box.exec();
+bool Answer(DialogKind kind, const std::string& text) {
+  const DialogResponder& answer = Responder() ? Responder() : Boxes();
+  assert(answer && "a box with neither the real boxes nor a responder");
+  return answer(kind, text);
 }
 
 }  // namespace
 
-void SetDialogResponder(DialogResponder responder) { Responder() = std::move(responder); }
+bool AskYesNo(const std::string& question) { return Answer(DialogKind::Question, question); }
 
-bool AskYesNo(const std::string& question) {
-  if (Responder()) return Responder()(DialogKind::Question, question);
-  QuestionBox box(FromLatin1(question));
-  return box.exec() == QDialog::Accepted;
-}
+void ShowMessage(const std::string& text) { Answer(DialogKind::Message, text); }
 
-void ShowMessage(const std::string& text) {
-  if (Responder()) {
-    Responder()(DialogKind::Message, text);
-    return;
-  }
-  ShowBox(QMessageBox::NoIcon, text);
-}
+void ShowErrorMessage(const std::string& text) { Answer(DialogKind::Error, text); }
 
-void ShowErrorMessage(const std::string& text) {
-  if (Responder()) {
-    Responder()(DialogKind::Error, text);
-    return;
-  }
-  ShowBox(QMessageBox::Critical, text);
-}
+void InstallDialogBoxes(DialogResponder boxes) { Boxes() = std::move(boxes); }
+
+ScopedDialogResponder::ScopedDialogResponder(DialogResponder responder)
+    : previous_(std::exchange(Responder(), std::move(responder))) {}
+
+ScopedDialogResponder::~ScopedDialogResponder() { Responder() = std::move(previous_); }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <random>
 #include <thread>
+#include <utility>
 
 namespace platform {
 
@@ -38,8 +39,6 @@ int ClockRandom(int bound) {
 
 int Random(int bound) { return RandomSource() ? RandomSource()(bound) : ClockRandom(bound); }
 
-void SetRandomSource(std::function<int(int)> source) { RandomSource() = std::move(source); }
-
 void Sleep(unsigned milliseconds) {
   if (SleepHook()) {
     SleepHook()(milliseconds);
@@ -48,6 +47,14 @@ void Sleep(unsigned milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-void SetSleepHook(std::function<void(unsigned)> hook) { SleepHook() = std::move(hook); }
+ScopedRandomSource::ScopedRandomSource(std::function<int(int)> source)
+    : previous_(std::exchange(RandomSource(), std::move(source))) {}
+
+ScopedRandomSource::~ScopedRandomSource() { RandomSource() = std::move(previous_); }
+
+ScopedSleepHook::ScopedSleepHook(std::function<void(unsigned)> hook)
+    : previous_(std::exchange(SleepHook(), std::move(hook))) {}
+
+ScopedSleepHook::~ScopedSleepHook() { SleepHook() = std::move(previous_); }
 
 }  // namespace platform

@@ -9,14 +9,34 @@ namespace platform {
 void Randomize();
 // A uniform integer in 0..bound-1 (bound > 0).
 int Random(int bound);
-// Draws from the clock-seeded generator even while a replacement is installed.
+// Draws from the clock-seeded generator even while a replacement is in place.
 int ClockRandom(int bound);
-// Makes Random answer from `source` instead; an empty source restores the generator.
-void SetRandomSource(std::function<int(int bound)> source);
 
 // Suspends the calling thread for the given number of milliseconds.
 void Sleep(unsigned milliseconds);
-// Makes Sleep call `hook` instead of waiting; an empty hook restores the real wait.
-void SetSleepHook(std::function<void(unsigned milliseconds)> hook);
+
+// Random answers from `source` while it lives; the source before comes back after.
+class ScopedRandomSource {
+ public:
+  explicit ScopedRandomSource(std::function<int(int bound)> source);
+  ScopedRandomSource(const ScopedRandomSource&) = delete;
+  ScopedRandomSource& operator=(const ScopedRandomSource&) = delete;
+  ~ScopedRandomSource();
+
+ private:
+  std::function<int(int)> previous_;
+};
+
+// Sleep calls `hook` instead of waiting while it lives; the hook before comes back after.
+class ScopedSleepHook {
+ public:
+  explicit ScopedSleepHook(std::function<void(unsigned milliseconds)> hook);
+  ScopedSleepHook(const ScopedSleepHook&) = delete;
+  ScopedSleepHook& operator=(const ScopedSleepHook&) = delete;
+  ~ScopedSleepHook();
+
+ private:
+  std::function<void(unsigned)> previous_;
+};
 
 }  // namespace platform

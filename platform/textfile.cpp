@@ -19,32 +19,6 @@ constexpr unsigned char LineFeed = 10;
 constexpr unsigned char CarriageReturn = 13;
 constexpr std::size_t MaxTokenLength = 32;
 
-// The run-time library's code for a system error.
-int CodeForErrno(int error) {
-  switch (error) {
-    case ENOENT:
-      return ioerror::FileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case EINVAL:
-      return ioerror::InvalidFileName;
-    case EMFILE:
-    case ENFILE:
-      return ioerror::TooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-      return ioerror::AccessDenied;
-    // Low errno numbers would otherwise pass for the codes above; a failed transfer is a
-    // read fault.
-    case EIO:
-    case EINTR:
-      return ioerror::ReadFault;
-    default:
-      return error;
-  }
-}
-
 bool IsSeparator(int byte) { return byte >= 0 && byte <= 32; }
 
 int HexDigit(char c) {
@@ -90,6 +64,31 @@ bool ParseDecimalDigits(std::string_view digits, bool negative, std::uint32_t& m
 }
 
 }  // namespace
+
+int CodeForErrno(int error) {
+  switch (error) {
+    case ENOENT:
+      return ioerror::FileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EINVAL:
+      return ioerror::InvalidFileName;
+    case EMFILE:
+    case ENFILE:
+      return ioerror::TooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+      return ioerror::AccessDenied;
+    // Low errno numbers would otherwise pass for the codes above; a failed transfer is a
+    // read fault.
+    case EIO:
+    case EINTR:
+      return ioerror::ReadFault;
+    default:
+      return error;
+  }
+}
 
 EInOutError::EInOutError(int errorCode)
     : std::runtime_error(MessageFor(errorCode)), errorCode_(errorCode) {}

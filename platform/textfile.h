@@ -37,6 +37,10 @@ inline constexpr int FileNotOpen = 103;
 inline constexpr int InvalidNumericInput = 106;
 }  // namespace ioerror
 
+// The run-time library's code for a system error (errno): the codes above for the errors they
+// name, ReadFault for a failed transfer, and the errno itself for any other.
+int CodeForErrno(int error);
+
 class TextFile {
  public:
   TextFile() = default;

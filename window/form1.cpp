@@ -12,10 +12,13 @@
 #include "picture.h"
 #include "pictures.h"
 
+#include "controlset.h"
 #include "deal.h"
 #include "gamestate.h"
 #include "playermoves.h"
 #include "startup.h"
+
+namespace pelmo::window {
 
 namespace {
 
@@ -32,9 +35,10 @@ std::string AccessibleNameFor(const design::Control& control) {
     case design::Picture::Face:
       return cardnames::CardName(control.number);
     case design::Picture::Back:
-      return std::string(control.number == 70 ? cardnames::Talon : cardnames::FaceDown);
+      return std::string(control.number < FirstBackPicture + DeckSize ? cardnames::FaceDown
+                                                                      : cardnames::Talon);
     case design::Picture::Trump:
-      return cardnames::TrumpName(control.number - 33);
+      return cardnames::TrumpName(control.number - FirstTrumpSymbol);
     case design::Picture::Rules:
       return std::string(cardnames::Rules);
     case design::Picture::Win:
@@ -59,7 +63,7 @@ PicturePtr PictureFor(const design::Control& control) {
     case design::Picture::Back:
       return back;
     case design::Picture::Trump: {
-      const auto suit = static_cast<Suit>(k - 33);
+      const auto suit = static_cast<Suit>(k - FirstTrumpSymbol);
       return MakePicture(TrumpPictureWidth, TrumpPictureHeight,
                          [suit](QPainter& p) { PaintTrumpSymbol(p, suit); });
     }
@@ -75,86 +79,91 @@ PicturePtr PictureFor(const design::Control& control) {
   return nullptr;
 }
 
+// The references of TForm1, by designed number; slot 0 unused.
 constexpr platform::TImage* TForm1::*ImageMembers[] = {
-    &TForm1::Image1,  &TForm1::Image2,  &TForm1::Image3,  &TForm1::Image4,  &TForm1::Image5,
-    &TForm1::Image6,  &TForm1::Image7,  &TForm1::Image8,  &TForm1::Image9,  &TForm1::Image10,
-    &TForm1::Image11, &TForm1::Image12, &TForm1::Image13, &TForm1::Image14, &TForm1::Image15,
-    &TForm1::Image16, &TForm1::Image17, &TForm1::Image18, &TForm1::Image19, &TForm1::Image20,
-    &TForm1::Image21, &TForm1::Image22, &TForm1::Image23, &TForm1::Image24, &TForm1::Image25,
-    &TForm1::Image26, &TForm1::Image27, &TForm1::Image28, &TForm1::Image29, &TForm1::Image30,
-    &TForm1::Image31, &TForm1::Image32, &TForm1::Image33, &TForm1::Image34, &TForm1::Image35,
-    &TForm1::Image36, &TForm1::Image37, &TForm1::Image38, &TForm1::Image39, &TForm1::Image40,
-    &TForm1::Image41, &TForm1::Image42, &TForm1::Image43, &TForm1::Image44, &TForm1::Image45,
-    &TForm1::Image46, &TForm1::Image47, &TForm1::Image48, &TForm1::Image49, &TForm1::Image50,
-    &TForm1::Image51, &TForm1::Image52, &TForm1::Image53, &TForm1::Image54, &TForm1::Image55,
-    &TForm1::Image56, &TForm1::Image57, &TForm1::Image58, &TForm1::Image59, &TForm1::Image60,
-    &TForm1::Image61, &TForm1::Image62, &TForm1::Image63, &TForm1::Image64, &TForm1::Image65,
-    &TForm1::Image66, &TForm1::Image67, &TForm1::Image68, &TForm1::Image69, &TForm1::Image70,
-    &TForm1::Image71, &TForm1::Image72};
+    nullptr,          &TForm1::Image1,  &TForm1::Image2,  &TForm1::Image3,  &TForm1::Image4,
+    &TForm1::Image5,  &TForm1::Image6,  &TForm1::Image7,  &TForm1::Image8,  &TForm1::Image9,
+    &TForm1::Image10, &TForm1::Image11, &TForm1::Image12, &TForm1::Image13, &TForm1::Image14,
+    &TForm1::Image15, &TForm1::Image16, &TForm1::Image17, &TForm1::Image18, &TForm1::Image19,
+    &TForm1::Image20, &TForm1::Image21, &TForm1::Image22, &TForm1::Image23, &TForm1::Image24,
+    &TForm1::Image25, &TForm1::Image26, &TForm1::Image27, &TForm1::Image28, &TForm1::Image29,
+    &TForm1::Image30, &TForm1::Image31, &TForm1::Image32, &TForm1::Image33, &TForm1::Image34,
+    &TForm1::Image35, &TForm1::Image36, &TForm1::Image37, &TForm1::Image38, &TForm1::Image39,
+    &TForm1::Image40, &TForm1::Image41, &TForm1::Image42, &TForm1::Image43, &TForm1::Image44,
+    &TForm1::Image45, &TForm1::Image46, &TForm1::Image47, &TForm1::Image48, &TForm1::Image49,
+    &TForm1::Image50, &TForm1::Image51, &TForm1::Image52, &TForm1::Image53, &TForm1::Image54,
+    &TForm1::Image55, &TForm1::Image56, &TForm1::Image57, &TForm1::Image58, &TForm1::Image59,
+    &TForm1::Image60, &TForm1::Image61, &TForm1::Image62, &TForm1::Image63, &TForm1::Image64,
+    &TForm1::Image65, &TForm1::Image66, &TForm1::Image67, &TForm1::Image68, &TForm1::Image69,
+    &TForm1::Image70, &TForm1::Image71, &TForm1::Image72};
+
+constexpr platform::TLabel* TForm1::*LabelMembers[] = {nullptr, &TForm1::Label1, &TForm1::Label2,
+                                                       &TForm1::Label3};
+constexpr platform::TButton* TForm1::*ButtonMembers[] = {
+    nullptr,          &TForm1::Button1, &TForm1::Button2, &TForm1::Button3,
+    &TForm1::Button4, &TForm1::Button5, &TForm1::Button6, &TForm1::Button7};
+static_assert(std::size(ImageMembers) == PictureCount + 1);
+static_assert(std::size(LabelMembers) == LabelCount + 1);
+static_assert(std::size(ButtonMembers) == ButtonCount + 1);
+
+QColor TableGreen() { return QColor(design::Red, design::Green, design::Blue); }
 
 }  // namespace
 
 TForm1::TForm1() {
   fonts::RegisterEmbeddedFonts();
   SetCaption(std::string(design::Caption));
-  SetBackground(QColor(design::Red, design::Green, design::Blue));
+  SetBackground(TableGreen());
   Build();
-  BindReferences();
   BindHandlers();
-  BindGameControls();
   SetCancelButton(Button6);
   SetPlacement(design::OuterLeft, design::OuterTop, design::ClientWidth, design::ClientHeight);
 }
 
-// Creates every control in stacking order, so later ones lie over earlier ones.
+TForm1::~TForm1() {
+  if (Window.Form == this) Window = GameControls{};
+}
+
+// Creates every control in stacking order, so later ones lie over earlier ones, and binds each
+// to its reference and to the game's set of controls.
 void TForm1::Build() {
+  Window = GameControls{};
+  Window.Form = this;
   for (const design::Control& c : design::Controls) {
-    const std::string name(c.name);
-    const QFont font = fonts::FontFor(c.font);
+    const std::string name = design::NameOf(c);
     switch (c.kind) {
       case design::Kind::Image: {
-        auto* image = new platform::TImage(*this, name, c.left, c.top, c.width, c.height);
-        image->SetPicture(PictureFor(c));
-        image->SetAccessibleName(AccessibleNameFor(c));
-        image->SetVisible(c.visible);
-        images_[c.number] = image;
+        auto& image = Add<platform::TImage>(name, c.left, c.top, c.width, c.height);
+        image.SetPicture(PictureFor(c));
+        image.SetAccessibleName(AccessibleNameFor(c));
+        image.SetVisible(c.visible);
+        this->*ImageMembers[c.number] = &image;
+        Window.Images[c.number] = &image;
         break;
       }
       case design::Kind::Label: {
-        const QColor background =
-            c.number == 3 ? QColor(design::Red, design::Green, design::Blue) : QColor(255, 255, 0);
-        auto* label = new platform::TLabel(*this, name, c.left, c.top, c.width, c.height,
-                                           std::string(c.text), font, background);
-        labels_[c.number] = label;
+        const QColor background = c.number == 3 ? TableGreen() : QColor(255, 255, 0);
+        auto& label =
+            Add<platform::TLabel>(name, c.left, c.top, c.width, c.height, std::string(c.text),
+                                  fonts::FontFor(c.font), background);
+        this->*LabelMembers[c.number] = &label;
+        Window.Labels[c.number] = &label;
         break;
       }
       case design::Kind::Button: {
-        auto* button = new platform::TButton(*this, name, c.left, c.top, c.width, c.height,
-                                             std::string(c.text), font);
-        button->SetVisible(c.visible);
-        buttons_[c.number] = button;
+        auto& button = Add<platform::TButton>(name, c.left, c.top, c.width, c.height,
+                                              std::string(c.text), fonts::FontFor(c.font));
+        button.SetVisible(c.visible);
+        this->*ButtonMembers[c.number] = &button;
+        Window.Buttons[c.number] = &button;
         break;
       }
     }
   }
 }
 
-void TForm1::BindReferences() {
-  for (int k = 1; k <= design::ImageCount; ++k) this->*ImageMembers[k - 1] = images_[k];
-  Label1 = labels_[1];
-  Label2 = labels_[2];
-  Label3 = labels_[3];
-  Button1 = buttons_[1];
-  Button2 = buttons_[2];
-  Button3 = buttons_[3];
-  Button4 = buttons_[4];
-  Button5 = buttons_[5];
-  Button6 = buttons_[6];
-  Button7 = buttons_[7];
-}
-
 void TForm1::BindHandlers() {
-  for (int k = 1; k <= DeckSize; ++k) images_[k]->SetOnClick([this, k] { ImageClick(k); });
+  for (int k = 1; k <= DeckSize; ++k) ImageNo(k)->SetOnClick([this, k] { ImageClick(k); });
   Button1->SetOnClick([this] { Button1Click(); });
   Button2->SetOnClick([this] { Button2Click(); });
   Button3->SetOnClick([this] { Button3Click(); });
@@ -164,37 +173,16 @@ void TForm1::BindHandlers() {
   Button7->SetOnClick([this] { Button7Click(); });
 }
 
-// The game reaches the window's controls through its own set of references.
-void TForm1::BindGameControls() {
-  Window = GameControls{};
-  Window.Form = this;
-  for (int k = 1; k <= design::ImageCount; ++k) Window.Pictures[k] = images_[k];
-  Window.Image33 = Image33;
-  Window.Image34 = Image34;
-  Window.Image35 = Image35;
-  Window.Image36 = Image36;
-  Window.Image37 = Image37;
-  Window.Image70 = Image70;
-  Window.Image71 = Image71;
-  Window.Image72 = Image72;
-  Window.Label1 = Label1;
-  Window.Label3 = Label3;
-  Window.Button1 = Button1;
-  Window.Button2 = Button2;
-  Window.Button4 = Button4;
-  Window.Button5 = Button5;
-  Window.Button6 = Button6;
-  Window.Button7 = Button7;
-}
+platform::TImage* TForm1::ImageNo(int number) const { return this->*ImageMembers[number]; }
 
 void TForm1::FormCreate() { StartUp(); }
 
-void TForm1::Button1Click() { ::Button1Click(); }
-void TForm1::ImageClick(int cardNo) { ::ImageClick(cardNo); }
-void TForm1::Button2Click() { ::Button2Click(); }
-void TForm1::Button5Click() { ::Button5Click(); }
-void TForm1::Button6Click() { ::Button6Click(); }
-void TForm1::Button7Click() { ::Button7Click(); }
+void TForm1::Button1Click() { pelmo::Button1Click(); }
+void TForm1::ImageClick(int cardNo) { pelmo::ImageClick(cardNo); }
+void TForm1::Button2Click() { pelmo::Button2Click(); }
+void TForm1::Button5Click() { pelmo::Button5Click(); }
+void TForm1::Button6Click() { pelmo::Button6Click(); }
+void TForm1::Button7Click() { pelmo::Button7Click(); }
 
 // "close": ends the program after a confirmation; the game in progress is abandoned.
 void TForm1::Button3Click() {
@@ -206,3 +194,5 @@ void TForm1::Button4Click() {
   Image37->Hide();
   Button4->Hide();
 }
+
+}  // namespace pelmo::window

@@ -3,9 +3,13 @@
 
 #include "controls.h"
 
+namespace pelmo::window {
+
 class TForm1 final : public platform::TForm {
  public:
   TForm1();
+  // Unbinds the game's set of controls, which this window held.
+  ~TForm1() override;
 
   // One reference per control, in the designer's order.
   platform::TImage *Image1, *Image2, *Image3, *Image4, *Image5, *Image6, *Image7, *Image8;
@@ -34,17 +38,14 @@ class TForm1 final : public platform::TForm {
   void Button3Click();
   void Button4Click();
 
-  platform::TImage* ImageNo(int number) const { return images_[number]; }
+  // Image1 ... Image72 by number.
+  platform::TImage* ImageNo(int number) const;
 
  private:
   void Build();
-  void BindReferences();
   void BindHandlers();
-  void BindGameControls();
-
-  std::array<platform::TImage*, 73> images_{};
-  std::array<platform::TLabel*, 4> labels_{};
-  std::array<platform::TButton*, 8> buttons_{};
 };
 
 inline TForm1* Form1 = nullptr;
+
+}  // namespace pelmo::window

@@ -4,6 +4,6 @@
 
 int main(int argc, char** argv) {
   platform::TApplication application(argc, argv);
-  application.CreateForm(Form1);
+  application.CreateForm(pelmo::window::Form1);
   return application.Run();
 }

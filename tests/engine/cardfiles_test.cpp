@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "errors.h"
 #include "scratch_directory.h"
+#include "state_guard.h"
 
 #include <stdlib.h>
 
@@ -27,18 +29,10 @@ namespace ioerror = platform::ioerror;
 const std::string CtrlZ = "\x1A";
 const std::string ByteOrderMark = "\xEF\xBB\xBF";
 
+using namespace pelmo;
+using pelmo_test::ErrorCodeOf;
 using pelmo_test::ScratchDirectory;
 using pelmo_test::WriteFile;
-
-// The code of the error that `operation` raises, or 0 when it raises none.
-int ErrorCodeOf(const std::function<void()>& operation) {
-  try {
-    operation();
-  } catch (const EInOutError& error) {
-    return error.ErrorCode();
-  }
-  return 0;
-}
 
 // Distinct values, so that a card that gets its neighbour's value shows.
 std::vector<std::int32_t> GoodValues() {
@@ -99,8 +93,7 @@ std::vector<T> PadToDeck(std::vector<T> leading) {
 
 class CardFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override { Deck.fill(Talle{}); }
-
+  pelmo_test::GameStateGuard guard;
   ScratchDirectory directory;
 };
 

@@ -1,12 +1,14 @@
 // The computer's fixed choices when it defends, leads and throws in.
 #include <gtest/gtest.h>
 
-#include "game_fixture.h"
+#include "engine_fixture.h"
 
 #include "computer.h"
 
 namespace pelmo_test {
 namespace {
+
+using namespace pelmo;
 
 struct DefendCase {
   const char* name;
@@ -14,8 +16,9 @@ struct DefendCase {
   const char* attack;
   const char* played;  // nullptr: the defence fails
 };
+void PrintTo(const DefendCase& c, std::ostream* os) { *os << c.name; }
 
-class ComputerDefendTest : public GameTest, public testing::WithParamInterface<DefendCase> {};
+class ComputerDefendTest : public EngineTest, public testing::WithParamInterface<DefendCase> {};
 
 TEST_P(ComputerDefendTest, BeatsWithTheLowestSuitableCard) {
   const DefendCase& c = GetParam();
@@ -39,7 +42,7 @@ TEST_P(ComputerDefendTest, BeatsWithTheLowestSuitableCard) {
   EXPECT_EQ(TableCards[2].CardNo, Card(c.played)) << DumpState();
   EXPECT_EQ(ComputerCount, static_cast<int>(c.hand.size()) - 1);
   EXPECT_EQ(VisibleBacks(), ComputerCount);
-  const platform::TImage* face = TableCards[2].Image;
+  const ui::Image* face = TableCards[2].Image;
   EXPECT_TRUE(face->Visible());
   EXPECT_EQ(face->Top(), 180);
   EXPECT_EQ(face->Left(), 30);
@@ -56,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         DefendCase{"OnlyLowerTrumpsAgainstTrump", {"S7", "HA", "DA"}, "S8", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameTest, DefenceTieGoesToTheLowerHandPosition) {
+TEST_F(EngineTest, DefenceTieGoesToTheLowerHandPosition) {
   TrumpSuit = "pik";
   Deck[Card("SK")].Value = Deck[Card("SD")].Value;  // two trumps of one value
   GiveComputer({"C8", "SK", "SD"});
@@ -66,7 +69,7 @@ TEST_F(GameTest, DefenceTieGoesToTheLowerHandPosition) {
   EXPECT_EQ(TableCards[2].CardNo, Card("SK"));
 }
 
-TEST_F(GameTest, DefendingCardLeavesTheHandByTheLastCardFillingTheGap) {
+TEST_F(EngineTest, DefendingCardLeavesTheHandByTheLastCardFillingTheGap) {
   TrumpSuit = "pik";
   GiveComputer({"D7", "H10", "D8", "C9", "CA"});
   GivePlayer({"H9"});
@@ -77,7 +80,7 @@ TEST_F(GameTest, DefendingCardLeavesTheHandByTheLastCardFillingTheGap) {
   EXPECT_TRUE(BackImages[3]->Visible());
 }
 
-TEST_F(GameTest, DefendingWithTheOnlyCardEmptiesTheHand) {
+TEST_F(EngineTest, DefendingWithTheOnlyCardEmptiesTheHand) {
   TrumpSuit = "pik";
   GiveComputer({"S7"});
   GivePlayer({"HA"});
@@ -92,8 +95,9 @@ struct LeadCase {
   std::vector<const char*> hand;
   const char* led;  // nullptr: nothing
 };
+void PrintTo(const LeadCase& c, std::ostream* os) { *os << c.name; }
 
-class ComputerLeadTest : public GameTest, public testing::WithParamInterface<LeadCase> {};
+class ComputerLeadTest : public EngineTest, public testing::WithParamInterface<LeadCase> {};
 
 TEST_P(ComputerLeadTest, LeadsItsLowestNonTrump) {
   const LeadCase& c = GetParam();
@@ -123,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LeadCase{"EmptyHandLeadsNothing", {}, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameTest, ThrowInTakesTheFirstMatchInTableOrderNotTheLowest) {
+TEST_F(EngineTest, ThrowInTakesTheFirstMatchInTableOrderNotTheLowest) {
   TrumpSuit = "pik";
   LayOnTable({"H9", "HK"});          // lead of value 9, beaten by a king
   GiveComputer({"DK", "C7", "S9"});  // a king at 1, neither at 2, a trump nine at 3
@@ -140,7 +144,7 @@ TEST_F(GameTest, ThrowInTakesTheFirstMatchInTableOrderNotTheLowest) {
   EXPECT_EQ(VisibleBacks(), 2);
 }
 
-TEST_F(GameTest, NoThrowInWhenThePlayerHasNoCardOrNothingMatches) {
+TEST_F(EngineTest, NoThrowInWhenThePlayerHasNoCardOrNothingMatches) {
   TrumpSuit = "pik";
   LayOnTable({"H9", "HK"});
   GiveComputer({"D9"});
@@ -155,7 +159,7 @@ TEST_F(GameTest, NoThrowInWhenThePlayerHasNoCardOrNothingMatches) {
   EXPECT_EQ(ComputerCount, 1);
 }
 
-TEST_F(GameTest, ThrowingInTheLastCardEmptiesTheHand) {
+TEST_F(EngineTest, ThrowingInTheLastCardEmptiesTheHand) {
   TrumpSuit = "pik";
   LayOnTable({"H9", "HK"});
   GiveComputer({"D9"});

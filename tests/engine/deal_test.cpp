@@ -4,21 +4,31 @@
 #include <algorithm>
 #include <numeric>
 
-#include "deal_helpers.h"
-#include "game_fixture.h"
+#include "engine_fixture.h"
 
 namespace pelmo_test {
 namespace {
 
-class DealTest : public GameTest {
+using namespace pelmo;
+
+class DealTest : public EngineTest {
  protected:
-  std::vector<int> order_ = TalonOf(Cards({"H7", "D8", "C9", "S10", "HB", "DD",  // player
+  // The player's six, the computer's six, and the ace of spades last: spades are trumps.
+  std::vector<int> order_ = TalonOf(Cards({"H7", "D8", "C9", "S10", "HB", "DD",  //
                                            "H9", "D7", "C7", "S7", "CK", "HA"}),
                                     Card("SA"));
+
+  std::vector<int> VisibleTrumpSymbols() {
+    std::vector<int> shown;
+    for (int s = 0; s < 4; ++s) {
+      if (window_.Image(FirstTrumpSymbol + s).visible) shown.push_back(FirstTrumpSymbol + s);
+    }
+    return shown;
+  }
 };
 
 TEST_F(DealTest, DealsSixEachFromTheTalonAndShowsTheTrump) {
-  DealTalon(order_);
+  Deal(order_);
   EXPECT_EQ(std::vector<int>(Order.begin() + 1, Order.end()), order_);
   EXPECT_EQ(Numbers(PlayerHand, PlayerCount), std::vector<int>(order_.begin(), order_.begin() + 6));
   EXPECT_EQ(Numbers(ComputerHand, ComputerCount),
@@ -27,24 +37,21 @@ TEST_F(DealTest, DealsSixEachFromTheTalonAndShowsTheTrump) {
   EXPECT_EQ(DealLeft, 550);
   EXPECT_EQ(TrumpSuit, "pik");
   for (int i = 1; i <= 6; ++i) {
-    const platform::TImage* face = PlayerHand[i].Image;
+    const ui::Image* face = PlayerHand[i].Image;
     EXPECT_TRUE(face->Visible());
     EXPECT_EQ(face->Left(), 100 + 75 * i);
     EXPECT_EQ(face->Top(), 400);
     EXPECT_FALSE(ComputerHand[i].Image->Visible());
   }
   EXPECT_EQ(VisibleBacks(), 6);
-  EXPECT_TRUE(form_->Image36->Visible());
-  EXPECT_FALSE(form_->Image33->Visible() || form_->Image34->Visible() || form_->Image35->Visible());
-  EXPECT_TRUE(form_->Image70->Visible());
-  EXPECT_EQ(form_->Label1->Caption(), "12/32");
-  EXPECT_EQ(form_->Label3->Caption(), "Jij bent aan de beurt!");
-  EXPECT_FALSE(form_->Button1->Enabled());
-  EXPECT_TRUE(form_->Button2->Visible() && form_->Button5->Visible());
-  EXPECT_FALSE(form_->Button6->Visible() || form_->Button7->Visible());
-  for (auto* button : {form_->Button2, form_->Button5, form_->Button6, form_->Button7}) {
-    EXPECT_FALSE(button->Enabled()) << button->Name();
-  }
+  EXPECT_EQ(VisibleTrumpSymbols(), std::vector<int>{36});
+  EXPECT_TRUE(window_.Image(70).visible);
+  EXPECT_EQ(Label(1).caption, "12/32");
+  EXPECT_EQ(Label(3).caption, "Jij bent aan de beurt!");
+  EXPECT_FALSE(Button(1).enabled);
+  EXPECT_TRUE(Button(2).visible && Button(5).visible);
+  EXPECT_FALSE(Button(6).visible || Button(7).visible);
+  for (int b : {2, 5, 6, 7}) EXPECT_FALSE(Button(b).enabled) << "Button" << b;
   EXPECT_FALSE(GameOver);
 }
 
@@ -62,38 +69,46 @@ TEST_F(DealTest, EveryShuffleIsAPermutation) {
 TEST_F(DealTest, ATrumpSuitWithoutItsExactNameShowsNoSymbolButStillRules) {
   for (const char* suit : {"Karo", "karo "}) {
     Deck[Card("SA")].Suit = suit;
-    DealTalon(order_);
+    Deal(order_);
     EXPECT_EQ(TrumpSuit, suit);
-    for (auto* symbol : {form_->Image33, form_->Image34, form_->Image35, form_->Image36}) {
-      EXPECT_FALSE(symbol->Visible()) << suit;
-    }
+    EXPECT_TRUE(VisibleTrumpSymbols().empty()) << suit;
     ResetForNewGame();
+    Button(1).enabled = true;
   }
 }
 
 TEST_F(DealTest, AfterAFailedStartUpTheHandLiesOneHundredPixelsFurtherLeft) {
   DealLeft = 0;
-  DealTalon(order_);
+  Deal(order_);
   EXPECT_EQ(PlayerHand[1].Image->Left(), 75);
   EXPECT_EQ(PlayerHand[6].Image->Left(), 450);
 }
 
 TEST_F(DealTest, ResetForNewGameReturnsToBeforeTheDeal) {
-  DealTalon(order_);
+  Deal(order_);
   GameOver = true;
   ResetForNewGame();
-  EXPECT_TRUE(form_->Button1->Enabled());
-  for (auto* button : {form_->Button2, form_->Button5, form_->Button6, form_->Button7}) {
-    EXPECT_FALSE(button->Enabled()) << button->Name();
-  }
+  EXPECT_TRUE(Button(1).enabled);
+  for (int b : {2, 5, 6, 7}) EXPECT_FALSE(Button(b).enabled) << "Button" << b;
   EXPECT_EQ(DrawPos, 0);
   EXPECT_EQ(PlayerCount, 0);
   EXPECT_EQ(ComputerCount, 0);
   EXPECT_EQ(DealLeft, 100);
-  EXPECT_FALSE(form_->Image36->Visible());
   EXPECT_TRUE(GameOver) << "only the deal clears it";
-  EXPECT_EQ(form_->Label1->Caption(), "12/32") << "the counter keeps its text";
+  EXPECT_EQ(Label(1).caption, "12/32") << "the counter keeps its text";
   EXPECT_EQ(TrumpSuit, "pik");
+}
+
+TEST_F(DealTest, EachTrumpShowsItsOwnSymbolUntilTheResetHidesIt) {
+  const char* trumpCards[] = {"DA", "HA", "CA", "SA"};
+  for (int s = 0; s < 4; ++s) {
+    SCOPED_TRACE(SuitNames[s]);
+    Deal(TalonOf(Cards({"H7", "D8", "C9", "S10", "HB", "DD"}), Card(trumpCards[s])));
+    EXPECT_EQ(VisibleTrumpSymbols(), std::vector<int>{FirstTrumpSymbol + s});
+    GameOver = true;
+    ResetForNewGame();
+    EXPECT_TRUE(VisibleTrumpSymbols().empty());
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The end of a bout: drawing up the hands, the counter, the talon, and the decided game.
 #include <gtest/gtest.h>
 
-#include "game_fixture.h"
+#include "engine_fixture.h"
 
 #include "deal.h"
 #include "endofbout.h"
@@ -9,13 +9,15 @@
 namespace pelmo_test {
 namespace {
 
-class EndOfBoutTest : public GameTest {
+using namespace pelmo;
+
+// In the middle of a game: the talon shows and "Start" is disabled.
+class EndOfBoutTest : public EngineTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    form_->Image70->Show();
-    Order[1] = 1;  // a game has been dealt
-    form_->Button1->SetEnabled(false);
+  EndOfBoutTest() {
+    window_.Image(70).visible = true;
+    Order[1] = 1;
+    Button(1).enabled = false;
   }
 };
 
@@ -32,11 +34,11 @@ TEST_F(EndOfBoutTest, TheComputerDrawsFirstAndTheTalonRunsOut) {
   EXPECT_EQ(Numbers(ComputerHand, ComputerCount), Cards({"D7", "D8", "D9", "D10", "C7", "C8"}));
   EXPECT_EQ(Numbers(PlayerHand, PlayerCount), Cards({"H7", "H8", "C9"}));
   EXPECT_EQ(VisibleBacks(), 6);
-  EXPECT_FALSE(Deck[Card("C7")].Image->Visible()) << "the computer's cards stay face down";
-  EXPECT_TRUE(Deck[Card("C9")].Image->Visible());
-  EXPECT_EQ(Deck[Card("C9")].Image->Left(), 225);
-  EXPECT_EQ(form_->Label1->Caption(), "32/32");
-  EXPECT_FALSE(form_->Image70->Visible());
+  EXPECT_FALSE(Face("C7").visible) << "the computer's cards stay face down";
+  EXPECT_TRUE(Face("C9").visible);
+  EXPECT_EQ(Face("C9").left, 225);
+  EXPECT_EQ(Label(1).caption, "32/32");
+  EXPECT_FALSE(window_.Image(70).visible);
   EXPECT_EQ(TableCount, 0);
   EXPECT_EQ(SelectedPos, 0);
   EXPECT_TRUE(DefenceHolds);
@@ -53,9 +55,9 @@ TEST_F(EndOfBoutTest, LargeHandsDrawNothingAndKeepEveryCard) {
   EXPECT_EQ(DrawPos, 20);
   EXPECT_EQ(ComputerCount, 7);
   EXPECT_EQ(PlayerCount, 14);
-  EXPECT_EQ(Deck[Card("CD")].Image->Left(), 1050) << "past the designed client area";
-  EXPECT_EQ(form_->Label1->Caption(), "20/32");
-  EXPECT_TRUE(form_->Image70->Visible());
+  EXPECT_EQ(Face("CD").left, 1050) << "past the designed client area";
+  EXPECT_EQ(Label(1).caption, "20/32");
+  EXPECT_TRUE(window_.Image(70).visible);
 }
 
 struct Outcome {
@@ -63,6 +65,7 @@ struct Outcome {
   bool computerEmpty, playerEmpty;
   const char* message;  // nullptr: the game goes on
 };
+void PrintTo(const Outcome& o, std::ostream* os) { *os << o.name; }
 
 class GameEndTest : public EndOfBoutTest, public testing::WithParamInterface<Outcome> {};
 
@@ -82,10 +85,10 @@ TEST_P(GameEndTest, TheLossIsTestedBeforeTheWin) {
   }
   EXPECT_TRUE(GameOver);
   EXPECT_EQ(shown_, (std::vector<std::string>{o.message, "Wil jij nog een keer spelen?"}));
-  EXPECT_FALSE(form_->Image71->Visible());
-  EXPECT_FALSE(form_->Image72->Visible());
-  EXPECT_EQ(form_->Label3->Caption(), "");
-  EXPECT_TRUE(form_->Button1->Enabled()) << "Yes: ready for another deal";
+  EXPECT_FALSE(window_.Image(71).visible);
+  EXPECT_FALSE(window_.Image(72).visible);
+  EXPECT_EQ(Label(3).caption, "");
+  EXPECT_TRUE(Button(1).enabled) << "Yes: ready for another deal";
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, GameEndTest,
@@ -99,10 +102,10 @@ TEST_F(EndOfBoutTest, TheResultPictureShowsOnlyWhileTheMessageIsOpen) {
   GivePlayer({"H7", "H8"});
   SetTalon(32);
   bool lossShownDuringMessage = false, facesHiddenDuringMessage = false;
-  platform::SetDialogResponder([&](platform::DialogKind kind, const std::string&) {
+  platform::ScopedDialogResponder responder([&](platform::DialogKind kind, const std::string&) {
     if (kind == platform::DialogKind::Message) {
-      lossShownDuringMessage = form_->Image72->Visible();
-      facesHiddenDuringMessage = !Deck[Card("H7")].Image->Visible();
+      lossShownDuringMessage = window_.Image(72).visible;
+      facesHiddenDuringMessage = !Face("H7").visible;
     }
     return true;
   });
@@ -122,18 +125,17 @@ TEST_F(EndOfBoutTest, NoToTheReplayClosesTheWindow) {
   GiveComputer({"D7"});
   SetTalon(32);
   answer_ = false;
-  form_->show();
   RefillHands();
   EXPECT_TRUE(GameOver);
-  EXPECT_TRUE(form_->Closed());
-  EXPECT_FALSE(form_->Button1->Enabled()) << "no reset after No";
+  EXPECT_TRUE(window_.form.closed);
+  EXPECT_FALSE(Button(1).enabled) << "no reset after No";
 }
 
 TEST_F(EndOfBoutTest, EmptyTableAndEmptyHandChangeNothing) {
   DiscardTable();
   LayoutPlayerHand();
   EXPECT_EQ(TableCount, 0);
-  for (int k = 1; k <= DeckSize; ++k) EXPECT_FALSE(Deck[k].Image->Visible());
+  for (int k = 1; k <= DeckSize; ++k) EXPECT_FALSE(window_.Image(k).visible);
 }
 
 }  // namespace

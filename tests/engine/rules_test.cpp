@@ -1,12 +1,14 @@
 // The attack and beating checks, as tables of hands and tables.
 #include <gtest/gtest.h>
 
-#include "game_fixture.h"
+#include "engine_fixture.h"
 
 #include "rules.h"
 
 namespace pelmo_test {
 namespace {
+
+using namespace pelmo;
 
 struct BeatCase {
   const char* name;
@@ -15,8 +17,9 @@ struct BeatCase {
   const char* last;
   bool beats;
 };
+void PrintTo(const BeatCase& c, std::ostream* os) { *os << c.name; }
 
-class CanBeatTest : public GameTest, public testing::WithParamInterface<BeatCase> {};
+class CanBeatTest : public EngineTest, public testing::WithParamInterface<BeatCase> {};
 
 TEST_P(CanBeatTest, DecidesAgainstTheLastTableCard) {
   const BeatCase& c = GetParam();
@@ -38,14 +41,14 @@ INSTANTIATE_TEST_SUITE_P(DecisionTable, CanBeatTest,
                                          BeatCase{"LowerTrumpOnTrump", "pik", "S7", "S8", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameTest, CanBeatOnlyTestsTheNewestTableCard) {
+TEST_F(EngineTest, CanBeatOnlyTestsTheNewestTableCard) {
   TrumpSuit = "pik";
   GivePlayer({"D9"});
   LayOnTable({"DK", "DA", "D8"});  // D9 beats the newest attack card, not the king
   EXPECT_TRUE(CanBeat(1));
 }
 
-TEST_F(GameTest, SuitsDifferingInCaseOrBlanksAreDifferent) {
+TEST_F(EngineTest, SuitsDifferingInCaseOrBlanksAreDifferent) {
   TrumpSuit = "pik";
   GivePlayer({"H10", "S7"});
   Deck[Card("H8")].Suit = "Herz";
@@ -55,7 +58,7 @@ TEST_F(GameTest, SuitsDifferingInCaseOrBlanksAreDifferent) {
   EXPECT_FALSE(CanBeat(2)) << "a trailing blank is no trump";
 }
 
-TEST_F(GameTest, PositionZeroAndAnEmptyTableAnswerFalse) {
+TEST_F(EngineTest, PositionZeroAndAnEmptyTableAnswerFalse) {
   TrumpSuit = "pik";
   GivePlayer({"SA"});
   EXPECT_FALSE(CanBeat(1)) << "nothing on the table to beat";
@@ -63,13 +66,13 @@ TEST_F(GameTest, PositionZeroAndAnEmptyTableAnswerFalse) {
   EXPECT_FALSE(CanAttackWith(0));
 }
 
-TEST_F(GameTest, AnyCardOpensABout) {
+TEST_F(EngineTest, AnyCardOpensABout) {
   TrumpSuit = "pik";
   GivePlayer({"S7", "HA", "D9"});
   for (int pos = 1; pos <= PlayerCount; ++pos) EXPECT_TRUE(CanAttackWith(pos)) << pos;
 }
 
-TEST_F(GameTest, AddedCardsNeedAValueOnTheTableOfAnySuit) {
+TEST_F(EngineTest, AddedCardsNeedAValueOnTheTableOfAnySuit) {
   TrumpSuit = "pik";
   LayOnTable({"H8", "HD"});  // an attack card and the queen that beat it
   GivePlayer({"C8", "SD", "H9", "DK"});

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace {
+
+using flashpic::TForm1;
 
 constexpr QRect ImageArea(248, 56, 537, 257);
 
@@ -30,7 +33,7 @@ std::vector<std::string> VisibleControls(const TForm1& form) {
 
 // What the window system was last given for the window: its backing store, not a fresh render.
 QImage OnScreen(TForm1& form) {
-  return QGuiApplication::primaryScreen()->grabWindow(form.winId()).toImage();
+  return QGuiApplication::primaryScreen()->grabWindow(form.Widget().winId()).toImage();
 }
 
 int BlackPixels(const QImage& image, const QRect& area) {
@@ -44,14 +47,15 @@ int BlackPixels(const QImage& image, const QRect& area) {
 class FlashpicForm : public ::testing::Test {
  protected:
   FlashpicForm() { form.FormCreate(); }
-  ~FlashpicForm() override { platform::SetSleepHook({}); }
 
   // Shows the window as the program starts it and waits until it is drawn.
   void ShowWindow() {
-    form.show();
+    form.ShowAndFocus();
+    QWindow* window = form.Widget().windowHandle();
     QElapsedTimer timer;
     timer.start();
-    while (!(form.windowHandle() && form.windowHandle()->isExposed()) && timer.elapsed() < 5000) {
+    while (!(window && window->isExposed()) && timer.elapsed() < 5000) {
+      window = form.Widget().windowHandle();
       QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
@@ -61,10 +65,11 @@ class FlashpicForm : public ::testing::Test {
 };
 
 TEST_F(FlashpicForm, StartsWithOnlyTheButtonShowing) {
-  EXPECT_EQ(form.windowTitle(), "Form1");
+  EXPECT_EQ(form.Widget().windowTitle(), "Form1");
   ASSERT_EQ(form.Controls().size(), 2u);
   EXPECT_EQ(form.Controls()[0], form.Image1);
   EXPECT_EQ(form.Controls()[1], form.Button1);
+  EXPECT_EQ(form.ControlAt(300, 100), nullptr) << "the hidden picture takes no click";
   EXPECT_EQ(form.Image1->Widget().geometry(), ImageArea);
   EXPECT_EQ(form.Button1->Widget().geometry(), QRect(336, 376, 75, 25));
   EXPECT_EQ(form.Button1->Caption(), "Button1");
@@ -76,14 +81,14 @@ TEST_F(FlashpicForm, StartsWithOnlyTheButtonShowing) {
 TEST_F(FlashpicForm, ButtonIsTheOnlyControlThatTakesTheFocus) {
   ShowWindow();
   form.FocusFirstButton();
-  EXPECT_TRUE(form.Button1->hasFocus());
-  EXPECT_EQ(form.Image1->focusPolicy(), Qt::NoFocus);
+  EXPECT_TRUE(form.Button1->Widget().hasFocus());
+  EXPECT_EQ(form.Image1->Widget().focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(FlashpicForm, EachClickShowsThePictureForTwentySecondsOnly) {
   std::vector<unsigned> sleeps;
   std::vector<bool> shownDuringSleep;
-  platform::SetSleepHook([&](unsigned milliseconds) {
+  platform::ScopedSleepHook hook([&](unsigned milliseconds) {
     sleeps.push_back(milliseconds);
     shownDuringSleep.push_back(form.Image1->Visible());
   });
@@ -106,7 +111,7 @@ TEST_F(FlashpicForm, PictureIsOnTheScreenBeforeTheWait) {
   EXPECT_EQ(BlackPixels(OnScreen(form), ImageArea), 0);
 
   int blackDuringSleep = -1;
-  platform::SetSleepHook(
+  platform::ScopedSleepHook hook(
       [&](unsigned) { blackDuringSleep = BlackPixels(OnScreen(form), ImageArea); });
   form.Button1->Click();
 

@@ -23,6 +23,8 @@
 
 namespace {
 
+using namespace pelmo;
+
 constexpr std::string_view Separator = "\n==sorten.txt==\n";
 
 constexpr int NoError = 0;

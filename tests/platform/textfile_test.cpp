@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "errors.h"
 #include "scratch_directory.h"
 
 #include <stdlib.h>
 
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -25,18 +27,9 @@ const std::string ByteOrderMark = "\xEF\xBB\xBF";
 const std::string UUmlaut = "\xFC";
 const std::string OUmlaut = "\xF6";
 
+using pelmo_test::ErrorCodeOf;
 using pelmo_test::ScratchDirectory;
 using pelmo_test::WriteFile;
-
-// The code of the error that `operation` raises, or 0 when it raises none.
-int ErrorCodeOf(const std::function<void()>& operation) {
-  try {
-    operation();
-  } catch (const EInOutError& error) {
-    return error.ErrorCode();
-  }
-  return 0;
-}
 
 class TextFileTest : public ::testing::Test {
  protected:
@@ -306,13 +299,39 @@ TEST_F(TextFileTest, OperationsOnAClosedFileRaiseFileNotOpen) {
   }
 }
 
-// A read that the system fails must raise an error, not look like the end of the file.
-TEST_F(TextFileTest, ReadFailureFromTheSystemRaises) {
-  const char* unreadable = "/proc/self/mem";  // opens, but its first page cannot be read
+// A read that the system fails must raise a read fault, not look like the end of the file.
+TEST_F(TextFileTest, ReadFailureFromTheSystemRaisesAReadFault) {
+  const char* unreadable = "/proc/self/mem";  // opens, but its first page cannot be read: EIO
   if (!fs::exists(unreadable)) GTEST_SKIP() << "no " << unreadable;
   file.Reset(unreadable);
-  EXPECT_NE(ErrorCodeOf([&] { file.ReadLine(); }), 0);
-  EXPECT_NE(ErrorCodeOf([&] { file.ReadInteger(); }), 0);
+  EXPECT_EQ(ErrorCodeOf([&] { file.ReadLine(); }), ioerror::ReadFault);
+  EXPECT_EQ(ErrorCodeOf([&] { file.ReadInteger(); }), ioerror::ReadFault);
+}
+
+// Low errno numbers must not pass for the run-time library's codes of the same number.
+TEST(CodeForErrnoTest, MapsEachSystemErrorToItsCode) {
+  const struct {
+    const char* name;
+    int error, code;
+  } cases[] = {
+      {"ENOENT", ENOENT, ioerror::FileNotFound},
+      {"ENOTDIR", ENOTDIR, ioerror::InvalidFileName},
+      {"ENAMETOOLONG", ENAMETOOLONG, ioerror::InvalidFileName},
+      {"EINVAL", EINVAL, ioerror::InvalidFileName},
+      {"EMFILE", EMFILE, ioerror::TooManyOpenFiles},
+      {"ENFILE", ENFILE, ioerror::TooManyOpenFiles},
+      {"EACCES", EACCES, ioerror::AccessDenied},
+      {"EPERM", EPERM, ioerror::AccessDenied},
+      {"EISDIR", EISDIR, ioerror::AccessDenied},
+      {"EIO", EIO, ioerror::ReadFault},
+      {"EINTR", EINTR, ioerror::ReadFault},
+      {"ENOSPC", ENOSPC, ENOSPC},
+      {"ELOOP", ELOOP, ELOOP},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CodeForErrno(c.error), c.code);
+  }
 }
 
 TEST(EInOutErrorTest, CarriesItsCodeAndItsLatin1Text) {

@@ -1,10 +1,8 @@
 // Start-up of the game window: the card files, the rules question and what a failure leaves.
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,12 +10,16 @@
 #include "application.h"
 #include "dialogs.h"
 #include "form1.h"
+#include "scratch_directory.h"
+#include "state_guard.h"
 
 #include "gamestate.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace pelmo;
+using pelmo::window::TForm1;
+using pelmo_test::WriteFile;
 
 constexpr char GoodValues[] =
     "7 8 9 10 11 12 13 14 7 8 9 10 11 12 13 14 7 8 9 10 11 12 13 14 7 8 9 10 11 12 13 14\n";
@@ -39,32 +41,15 @@ struct Box {
 // Runs start-up in a scratch folder holding the given card files (nullptr: no such file).
 class StartUpTest : public testing::Test {
  protected:
-  void SetUp() override {
-    ResetGameState();
-    folder_ = fs::temp_directory_path() / ("pelmo-startup-" + std::to_string(getpid()));
-    fs::create_directories(folder_);
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
-    platform::SetDialogResponder([this](platform::DialogKind kind, const std::string& text) {
-      boxes_.push_back({kind, text});
-      return answer_;
-    });
-  }
-  void TearDown() override {
-    platform::SetDialogResponder({});
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
-
   void Start(const char* values, const std::string* suits) {
-    if (values) std::ofstream("werte.txt", std::ios::binary) << values;
-    if (suits) std::ofstream("sorten.txt", std::ios::binary) << *suits;
+    if (values) WriteFile("werte.txt", values);
+    if (suits) WriteFile("sorten.txt", *suits);
     form_ = std::make_unique<TForm1>();
     platform::RunHandler([this] { form_->FormCreate(); });
   }
 
   void ExpectStartUpStoppedEarly() {
-    EXPECT_FALSE(form_->isVisible()) << "the window is first shown by the event loop";
+    EXPECT_FALSE(form_->Visible()) << "the window is first shown by the event loop";
     EXPECT_EQ(DealLeft, 0);
     EXPECT_FALSE(DefenceHolds);
     for (auto* button : {form_->Button2, form_->Button5, form_->Button6, form_->Button7}) {
@@ -74,10 +59,16 @@ class StartUpTest : public testing::Test {
     EXPECT_EQ(BackImages[31], form_->Image69);
   }
 
-  fs::path folder_, previous_;
-  std::unique_ptr<TForm1> form_;
+  pelmo_test::GameStateGuard guard_;
+  pelmo_test::ScratchDirectory folder_;
   std::vector<Box> boxes_;
   bool answer_ = false;
+  platform::ScopedDialogResponder responder_{
+      [this](platform::DialogKind kind, const std::string& text) {
+        boxes_.push_back({kind, text});
+        return answer_;
+      }};
+  std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(StartUpTest, ReadsTheCardsAndOffersTheRules) {
@@ -91,7 +82,9 @@ TEST_F(StartUpTest, ReadsTheCardsAndOffersTheRules) {
               (std::vector<Box>{{platform::DialogKind::Question, "Wil jij de spelregel lezen?"}}));
     EXPECT_EQ(form_->Image37->Visible(), yes);
     EXPECT_EQ(form_->Button4->Visible(), yes);
-    EXPECT_TRUE(form_->isVisible());
+    EXPECT_TRUE(form_->Visible());
+    EXPECT_EQ(form_->Widget().focusWidget(), &form_->Button1->Widget())
+        << "\"Start\" has the keyboard focus, as in a new window";
     EXPECT_EQ(Deck[8].Value, 14);
     EXPECT_EQ(Deck[9].Suit, "herz");
     EXPECT_EQ(Deck[32].Suit, "pik");

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -14,23 +15,19 @@
 #include "design.h"
 #include "dialogs.h"
 #include "form1.h"
+#include "state_guard.h"
 
 #include "gamestate.h"
 #include "startup.h"
 
 namespace {
 
+using pelmo::window::TForm1;
+
 class WindowTest : public testing::Test {
  protected:
-  void SetUp() override {
-    ResetGameState();
-    platform::SetDialogResponder([this](platform::DialogKind, const std::string& text) {
-      questions_.push_back(text);
-      return answer_;
-    });
-    form_ = std::make_unique<TForm1>();
-  }
-  void TearDown() override { platform::SetDialogResponder({}); }
+  QWidget* Window() { return &form_->Widget(); }
+  QScrollArea& ScrollArea() { return static_cast<QScrollArea&>(form_->Widget()); }
 
   platform::TControl& Control(const std::string& name) {
     platform::TControl* control = form_->FindControl(name);
@@ -38,14 +35,19 @@ class WindowTest : public testing::Test {
     return *control;
   }
   void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = form_->focusWidget() ? form_->focusWidget() : form_.get();
+    QWidget* target = Window()->focusWidget() ? Window()->focusWidget() : Window();
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(target, &press);
   }
 
-  std::unique_ptr<TForm1> form_;
+  pelmo_test::GameStateGuard guard_;
   std::vector<std::string> questions_;
   bool answer_ = false;
+  platform::ScopedDialogResponder responder_{[this](platform::DialogKind, const std::string& text) {
+    questions_.push_back(text);
+    return answer_;
+  }};
+  std::unique_ptr<TForm1> form_ = std::make_unique<TForm1>();
 };
 
 TEST_F(WindowTest, ControlsStandAtTheirDesignedPlaces) {
@@ -76,10 +78,10 @@ TEST_F(WindowTest, ControlsStandAtTheirDesignedPlaces) {
     EXPECT_EQ(c.Visible(), p.visible) << p.name;
   }
   EXPECT_EQ(form_->Controls().size(), 82u);
-  EXPECT_EQ(form_->windowTitle(), "PELMO");
-  form_->show();
-  EXPECT_GE(form_->viewport()->width(), 1034);
-  EXPECT_GE(form_->viewport()->height(), 522);
+  EXPECT_EQ(Window()->windowTitle(), "PELMO");
+  form_->ShowAndFocus();
+  EXPECT_GE(ScrollArea().viewport()->width(), 1034);
+  EXPECT_GE(ScrollArea().viewport()->height(), 522);
   EXPECT_EQ(form_->Label2->Caption(), "   is troef ! ");
   EXPECT_EQ(form_->Label1->Caption(), std::string(13, ' '));
   EXPECT_EQ(form_->Button5->Caption(), "klaar met angrijpen");
@@ -114,9 +116,9 @@ TEST_F(WindowTest, ThePlatformStacksWidgetsInTheSameOrder) {
   form_->Image5->Show();
   form_->Image37->Show();
   form_->Button4->Show();
-  EXPECT_EQ(form_->Canvas().childAt(120, 420), form_->Image37);
-  EXPECT_EQ(form_->Canvas().childAt(450, 500), form_->Button4);
-  EXPECT_EQ(form_->Canvas().childAt(620, 360), form_->Button6);
+  EXPECT_EQ(form_->Canvas().childAt(120, 420), &form_->Image37->Widget());
+  EXPECT_EQ(form_->Canvas().childAt(450, 500), &form_->Button4->Widget());
+  EXPECT_EQ(form_->Canvas().childAt(620, 360), &form_->Button6->Widget());
 }
 
 TEST_F(WindowTest, EscapePressesTheDefenceThrowOnlyWhileVisibleAndEnabled) {
@@ -137,39 +139,37 @@ TEST_F(WindowTest, EscapePressesTheDefenceThrowOnlyWhileVisibleAndEnabled) {
 }
 
 TEST_F(WindowTest, TabMovesThroughVisibleEnabledButtonsInTabOrder) {
-  form_->show();
   form_->Button2->SetEnabled(false);
   form_->Button5->SetEnabled(false);
-  form_->FocusFirstButton();
+  form_->ShowAndFocus();
   std::vector<QWidget*> seen;
   for (int i = 0; i < 4; ++i) {
-    seen.push_back(form_->focusWidget());
+    seen.push_back(Window()->focusWidget());
     PressKey(Qt::Key_Tab);
   }
-  const std::vector<QWidget*> expected = {form_->Button1, form_->Button3, form_->Button6,
-                                          form_->Button7};
+  const std::vector<QWidget*> expected = {&form_->Button1->Widget(), &form_->Button3->Widget(),
+                                          &form_->Button6->Widget(), &form_->Button7->Widget()};
   EXPECT_EQ(seen, expected);
-  EXPECT_EQ(form_->focusWidget(), form_->Button1) << "round to the first again";
+  EXPECT_EQ(Window()->focusWidget(), &form_->Button1->Widget()) << "round to the first again";
   PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(form_->focusWidget(), form_->Button7);
+  EXPECT_EQ(Window()->focusWidget(), &form_->Button7->Widget());
 }
 
 TEST_F(WindowTest, SpaceAndEnterPressTheFocusedButton) {
-  form_->show();
   int presses = 0;
   form_->Button1->SetOnClick([&] { ++presses; });
-  form_->FocusFirstButton();
-  ASSERT_EQ(form_->focusWidget(), form_->Button1);
+  form_->ShowAndFocus();
+  ASSERT_EQ(Window()->focusWidget(), &form_->Button1->Widget());
   PressKey(Qt::Key_Return);
   QKeyEvent spacePress(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
   QKeyEvent spaceRelease(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
-  QApplication::sendEvent(form_->Button1, &spacePress);
-  QApplication::sendEvent(form_->Button1, &spaceRelease);
+  QApplication::sendEvent(&form_->Button1->Widget(), &spacePress);
+  QApplication::sendEvent(&form_->Button1->Widget(), &spaceRelease);
   EXPECT_EQ(presses, 2);
 }
 
 TEST_F(WindowTest, CloseAsksAndClosesOnlyOnYes) {
-  form_->show();
+  form_->ShowAndFocus();
   answer_ = false;
   form_->Button3->Click();
   EXPECT_EQ(questions_, std::vector<std::string>{"Wil jij het programma sluiten?"});
@@ -188,23 +188,23 @@ TEST_F(WindowTest, RulesPanelOkHidesPanelAndButton) {
 }
 
 TEST_F(WindowTest, AHandOfFourteenCardsCanBeScrolledTo) {
-  form_->show();
+  form_->ShowAndFocus();
   form_->Image20->SetLeft(75 * 14);
   form_->Image20->SetTop(400);
   form_->Image20->Show();
   EXPECT_GE(form_->Canvas().width(), 75 * 14 + 81);
-  EXPECT_TRUE(form_->horizontalScrollBar()->maximum() > 0);
+  EXPECT_TRUE(ScrollArea().horizontalScrollBar()->maximum() > 0);
   form_->Image20->Hide();
-  EXPECT_EQ(form_->horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(ScrollArea().horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(WindowTest, ScreenReadersHearEveryCardAndButton) {
-  const auto spoken = [](QWidget* widget) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  const auto spoken = [](platform::TControl* control) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control->Widget());
     return accessible ? accessible->text(QAccessible::Name).toStdString() : std::string();
   };
   struct Name {
-    QWidget* widget;
+    platform::TControl* control;
     const char* name;
   };
   const Name names[] = {
@@ -214,15 +214,15 @@ TEST_F(WindowTest, ScreenReadersHearEveryCardAndButton) {
       {form_->Image69, "dichte kaart"},        {form_->Image35, "troef klaveren"},
       {form_->Button5, "klaar met angrijpen"}, {form_->Button1, "Start"},
   };
-  for (const Name& n : names) EXPECT_EQ(spoken(n.widget), n.name);
+  for (const Name& n : names) EXPECT_EQ(spoken(n.control), n.name);
   for (int k = 1; k <= 72; ++k) EXPECT_FALSE(spoken(form_->ImageNo(k)).empty()) << k;
   form_->Label3->SetCaption("Jij bent aan de beurt!");
   EXPECT_EQ(spoken(form_->Label3), "Jij bent aan de beurt!");
 }
 
 TEST_F(WindowTest, TheWindowIsGreenWithAnEmptyYellowCounter) {
-  form_->show();
-  const QImage shot = form_->grab().toImage();
+  form_->ShowAndFocus();
+  const QImage shot = Window()->grab().toImage();
   EXPECT_EQ(shot.pixelColor(300, 300), QColor(0, 128, 0));
   EXPECT_EQ(shot.pixelColor(816 + 26, 264 + 9), QColor(255, 255, 0));
   EXPECT_EQ(shot.pixelColor(443 + 100, 504 + 8), QColor(0, 128, 0)) << "empty status line";

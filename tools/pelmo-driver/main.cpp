@@ -2,6 +2,7 @@
 // standard input, one command a line. See the README's development section.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,6 +23,10 @@
 #include "gamestate.h"
 
 namespace {
+
+using namespace pelmo;
+using window::Form1;
+using window::TForm1;
 
 constexpr int ExitBadScript = 2;
 constexpr int ExitUnansweredQuestion = 3;
@@ -62,13 +67,14 @@ bool Respond(platform::DialogKind kind, const std::string& text) {
 }
 
 // The next "Start" draws exactly these card numbers: each draw is accepted at once, so the
-// shuffle reproduces the order. Used by that one press only.
-void QueueOrder(const std::vector<int>& order) {
+// shuffle reproduces the order. Used by that one press only; later ones shuffle as usual.
+void QueueOrder(std::optional<platform::ScopedRandomSource>& queuedOrder,
+                const std::vector<int>& order) {
   auto remaining = std::make_shared<std::deque<int>>(order.begin(), order.end());
-  platform::SetRandomSource([remaining](int bound) {
+  queuedOrder.emplace([remaining](int bound) {
+    if (remaining->empty()) return platform::ClockRandom(bound);
     const int value = remaining->front() - 1;
     remaining->pop_front();
-    if (remaining->empty()) platform::SetRandomSource({});
     return value < bound ? value : platform::ClockRandom(bound);
   });
 }
@@ -109,11 +115,12 @@ constexpr KeyName Keys[] = {
 
 // A key goes to the focused button, or to the window when no button has the focus.
 void PressKey(TForm1& form, const KeyName& key) {
-  QWidget* target = form.focusWidget() ? form.focusWidget() : &form;
+  QWidget& window = form.Widget();
+  QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
   const QString text = key.key == Qt::Key_Space ? QStringLiteral(" ") : QString();
   QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, text);
   QApplication::sendEvent(target, &press);
-  QWidget* releaseTarget = form.focusWidget() ? form.focusWidget() : &form;
+  QWidget* releaseTarget = window.focusWidget() ? window.focusWidget() : &window;
   QKeyEvent release(QEvent::KeyRelease, key.key, key.modifiers, text);
   QApplication::sendEvent(releaseTarget, &release);
 }
@@ -184,7 +191,8 @@ std::string Dump(const TForm1& form) {
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   platform::TApplication application(argc, argv);
-  platform::SetDialogResponder(Respond);
+  platform::ScopedDialogResponder responder(Respond);
+  std::optional<platform::ScopedRandomSource> queuedOrder;
   std::string line;
   for (int lineNo = 1; std::getline(std::cin, line); ++lineNo) {
     std::istringstream args(line);
@@ -204,7 +212,7 @@ int main(int argc, char** argv) {
       application.CreateForm(Form1);
       application.ShowMainForm();
     } else if (command == "order") {
-      QueueOrder(ParseOrder(args));
+      QueueOrder(queuedOrder, ParseOrder(args));
     } else if (command == "click") {
       needWindow();
       std::string name;

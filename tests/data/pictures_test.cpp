@@ -209,6 +209,7 @@ struct PictureCase {
   QSize size;
   Painting paint;
 };
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<PictureCase> AllPictures() {
   using namespace pictures;

@@ -1,0 +1,104 @@
+// The real boxes: our own question box, and Qt's message box for messages and errors.
+#include "boxes.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "application.h"
+
+namespace platform {
+
+namespace {
+
+// Boxes have short or empty bodies, so each is made wide enough for its title to be read in
+// the window manager's title bar, which usually draws a larger, bold face and adds buttons.
+int WidthForTitle(const QString& title) {
+  QFont titleFont = QApplication::font();
+  titleFont.setBold(true);
+  titleFont.setPixelSize(static_cast<int>(QFontInfo(QApplication::font()).pixelSize() * 1.3));
+  return QFontMetrics(titleFont).horizontalAdvance(title) + 160;
+}
+
+// The question box: the question in the title bar, an empty body, and no way out but Yes or
+// No (no close box, Escape ignored). Y and N answer as the buttons do.
+class QuestionBox final : public QDialog {
+ public:
+  explicit QuestionBox(const QString& question) : QDialog(QApplication::activeWindow()) {
+    setWindowTitle(question);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    // Plain text buttons: the icon theme's pictures would cost more to load than the box.
+    auto* buttons = new QDialogButtonBox;
+    buttons->setCenterButtons(true);
+    QPushButton* yes = buttons->addButton(QDialogButtonBox::tr("&Yes"), QDialogButtonBox::YesRole);
+    QPushButton* no = buttons->addButton(QDialogButtonBox::tr("&No"), QDialogButtonBox::NoRole);
+    connect(yes, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(no, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    yes->setDefault(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addSpacing(24);
+    layout->addWidget(buttons);
+    setMinimumWidth(std::max(WidthForTitle(question), 280));
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    switch (event->key()) {
+      case Qt::Key_Escape:
+        event->accept();
+        return;
+      case Qt::Key_Y:
+        done(QDialog::Accepted);
+        return;
+      case Qt::Key_N:
+        done(QDialog::Rejected);
+        return;
+      default:
+        QDialog::keyPressEvent(event);
+    }
+  }
+  void closeEvent(QCloseEvent* event) override { event->ignore(); }
+  void reject() override {}  // only the No button answers No
+};
+
+void ShowMessageBox(QMessageBox::Icon icon, const std::string& text) {
+  QMessageBox box(icon, QString::fromLatin1(ApplicationTitle()), QString::fromLatin1(text),
+                  QMessageBox::NoButton, QApplication::activeWindow());
+  box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(WidthForTitle(box.windowTitle()), 0, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  box.exec();
+}
+
+}  // namespace
+
+bool ShowBox(DialogKind kind, const std::string& text) {
+  switch (kind) {
+    case DialogKind::Question: {
+      QuestionBox box(QString::fromLatin1(text));
+      return box.exec() == QDialog::Accepted;
+    }
+    case DialogKind::Message:
+      ShowMessageBox(QMessageBox::NoIcon, text);
+      break;
+    case DialogKind::Error:
+      ShowMessageBox(QMessageBox::Critical, text);
+      break;
+  }
+  return true;
+}
+
+}  // namespace platform

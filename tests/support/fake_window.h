@@ -1,0 +1,96 @@
+// A Qt-free stand-in for the game window: every control of the design as plain fields, bound to
+// the game's set of controls, starting as the real window starts. For engine tests.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controlset.h"
+#include "design.h"
+#include "ui.h"
+
+namespace pelmo_test {
+
+class FakeControl : public virtual ui::Control {
+ public:
+  int Left() const override { return left; }
+  int Top() const override { return top; }
+  void SetLeft(int value) override { left = value; }
+  void SetTop(int value) override { top = value; }
+  bool Visible() const override { return visible; }
+  void SetVisible(bool value) override { visible = value; }
+
+  int left = 0, top = 0;
+  bool visible = true;
+};
+
+class FakeImage final : public FakeControl, public ui::Image {};
+
+class FakeLabel final : public FakeControl, public ui::Label {
+ public:
+  void SetCaption(const std::string& value) override { caption = value; }
+  std::string caption;
+};
+
+class FakeButton final : public FakeControl, public ui::Button {
+ public:
+  bool Enabled() const override { return enabled; }
+  void SetEnabled(bool value) override { enabled = value; }
+  bool enabled = true;
+};
+
+class FakeForm final : public ui::Form {
+ public:
+  void ShowAndFocus() override { shown = true; }
+  void Close() override { closed = true; }
+  bool shown = false, closed = false;
+};
+
+// Builds every control of the design and binds it to pelmo::Window; unbinds when it goes.
+class FakeWindow {
+ public:
+  FakeWindow() {
+    pelmo::Window = pelmo::GameControls{};
+    pelmo::Window.Form = &form;
+    for (const design::Control& c : design::Controls) Add(c);
+  }
+  FakeWindow(const FakeWindow&) = delete;
+  FakeWindow& operator=(const FakeWindow&) = delete;
+  ~FakeWindow() { pelmo::Window = pelmo::GameControls{}; }
+
+  FakeImage& Image(int number) { return *images[number]; }
+  FakeLabel& Label(int number) { return *labels[number]; }
+  FakeButton& Button(int number) { return *buttons[number]; }
+
+  FakeForm form;
+  std::vector<std::unique_ptr<FakeImage>> images{pelmo::PictureCount + 1};
+  std::vector<std::unique_ptr<FakeLabel>> labels{pelmo::LabelCount + 1};
+  std::vector<std::unique_ptr<FakeButton>> buttons{pelmo::ButtonCount + 1};
+
+ private:
+  template <class Fake>
+  static Fake& Placed(std::unique_ptr<Fake>& slot, const design::Control& c) {
+    slot = std::make_unique<Fake>();
+    slot->left = c.left;
+    slot->top = c.top;
+    slot->visible = c.visible;
+    return *slot;
+  }
+  void Add(const design::Control& c) {
+    switch (c.kind) {
+      case design::Kind::Image:
+        pelmo::Window.Images[c.number] = &Placed(images[c.number], c);
+        break;
+      case design::Kind::Label:
+        Placed(labels[c.number], c).caption = std::string(c.text);
+        pelmo::Window.Labels[c.number] = labels[c.number].get();
+        break;
+      case design::Kind::Button:
+        pelmo::Window.Buttons[c.number] = &Placed(buttons[c.number], c);
+        break;
+    }
+  }
+};
+
+}  // namespace pelmo_test
