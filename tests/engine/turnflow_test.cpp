@@ -245,6 +245,16 @@ TEST_F(TurnFlowTest, ADefenceThatDecidesTheGameStillWritesTheStatusLine) {
   EXPECT_TRUE(Button(1).enabled);
 }
 
+TEST_F(TurnFlowTest, ADefenceThatEmptiesBothHandsIsALoss) {
+  LastCards({"HA"}, {});
+  LayOnTable({"H9"});  // the computer's last card
+  ToggleButtonSets();
+  Select("HA");
+  Press(6);
+  EXPECT_EQ(shown_,
+            (std::vector<std::string>{"Je hebt verloren!", "Wil jij nog een keer spelen?"}));
+}
+
 TEST_F(TurnFlowTest, AnAttackThatDecidesTheGameLeavesTheStatusLineEmpty) {
   LastCards({"H7"}, {"H9", "C7"});
   Select("H7");

@@ -270,17 +270,37 @@ testing::AssertionResult ButtonsAndSymbolsMatchTheGame(const TForm1& form) {
 
 // --- The run --------------------------------------------------------------------------------
 
-class RandomPlayTest : public testing::Test {
+// The card files a run starts with.
+struct CardFiles {
+  const char* name;
+  std::string values;
+  std::string suits;
+};
+void PrintTo(const CardFiles& c, std::ostream* os) { *os << c.name; }
+
+std::string Lines(const std::vector<std::string>& suits) {
+  std::string text;
+  for (const std::string& suit : suits) {
+    for (int i = 0; i < 8; ++i) text += suit + "\n";
+  }
+  return text;
+}
+
+const CardFiles Delivered{"Delivered",
+                          "7 8 9 10 11 12 13 14\n7 8 9 10 11 12 13 14\n"
+                          "7 8 9 10 11 12 13 14\n7 8 9 10 11 12 13 14\n",
+                          Lines({"karo", "herz", "kreux", "pik"})};
+// Equal values within a suit, and a suit that has no symbol: ties and equal cards happen.
+const CardFiles Odd{"RepeatedValuesAndASuitWithoutSymbol",
+                    "7 7 9 10 10 12 13 13  7 7 9 10 10 12 13 13\n"
+                    "7 7 9 10 10 12 13 13  7 7 9 10 10 12 13 13\n",
+                    Lines({"karo", "herz", "Kreux", "pik"})};
+
+class RandomPlayTest : public testing::TestWithParam<CardFiles> {
  protected:
   RandomPlayTest() {
-    WriteFile("werte.txt",
-              "7 8 9 10 11 12 13 14\n7 8 9 10 11 12 13 14\n"
-              "7 8 9 10 11 12 13 14\n7 8 9 10 11 12 13 14\n");
-    std::string suits;
-    for (std::string_view suit : SuitNames) {
-      for (int i = 0; i < 8; ++i) suits += std::string(suit) + "\n";
-    }
-    WriteFile("sorten.txt", suits);
+    WriteFile("werte.txt", GetParam().values);
+    WriteFile("sorten.txt", GetParam().suits);
   }
 
   // A new run of the program: the window is made and started up.
@@ -314,7 +334,7 @@ class RandomPlayTest : public testing::Test {
   std::unique_ptr<TForm1> form_;
 };
 
-TEST_F(RandomPlayTest, GamesKeepTheRulesAndTheirInvariantsAndAlwaysEnd) {
+TEST_P(RandomPlayTest, GamesKeepTheRulesAndTheirInvariantsAndAlwaysEnd) {
   constexpr int Games = 300, MaxSessions = 1000, MaxEventsPerGame = 20000;
   int games = 0;
   for (int session = 0; session < MaxSessions && games < Games; ++session) {
@@ -344,6 +364,9 @@ TEST_F(RandomPlayTest, GamesKeepTheRulesAndTheirInvariantsAndAlwaysEnd) {
   }
   EXPECT_GE(games, Games);
 }
+
+INSTANTIATE_TEST_SUITE_P(CardFiles, RandomPlayTest, testing::Values(Delivered, Odd),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pelmo_test

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cards.h"
 #include "design.h"
 #include "dialogs.h"
 #include "form1.h"
@@ -229,3 +230,42 @@ TEST_F(WindowTest, TheWindowIsGreenWithAnEmptyYellowCounter) {
 }
 
 }  // namespace
+
+// The keyboard in a dealt game: Escape is the defence "werpen", and nothing else.
+class DealtWindowTest : public WindowTest {
+ protected:
+  DealtWindowTest() {
+    pelmo::BindPictures();
+    pelmo_test::LoadStandardDeck();
+    pelmo::SetInitialValues();
+    pelmo::DisablePlayButtons();
+    form_->ShowAndFocus();
+    pelmo_test::PinnedTalon talon(
+        pelmo_test::TalonOf(pelmo_test::Cards({"H7", "D8", "C9", "S10", "HB", "DD", "H9", "D7",
+                                               "C7", "S7", "CK", "HA"}),
+                            pelmo_test::Card("SA")));
+    form_->Button1->Click();
+  }
+  platform::TImage* Face(std::string_view card) { return form_->ImageNo(pelmo_test::Card(card)); }
+  std::vector<int> Table() { return pelmo_test::Numbers(pelmo::TableCards, pelmo::TableCount); }
+};
+
+TEST_F(DealtWindowTest, EscapeBeatsWithTheSelectedCardOnlyInTheDefence) {
+  Face("H7")->Click();
+  PressKey(Qt::Key_Escape);
+  EXPECT_TRUE(Table().empty()) << "during the attack Escape does nothing";
+  form_->Button2->Click();  // H7, beaten by H9
+  form_->Button5->Click();  // the computer leads D7
+  ASSERT_EQ(Table(), pelmo_test::Cards({"D7"}));
+  PressKey(Qt::Key_Escape);
+  EXPECT_EQ(Table(), pelmo_test::Cards({"D7"})) << "no card selected: the throw is disabled";
+
+  Face("D8")->Click();
+  PressKey(Qt::Key_Escape, Qt::ShiftModifier);
+  PressKey(Qt::Key_Escape, Qt::ControlModifier);
+  EXPECT_EQ(Table(), pelmo_test::Cards({"D7"})) << "Shift+Escape and Ctrl+Escape do nothing";
+  PressKey(Qt::Key_Escape);
+  EXPECT_EQ(Table(), pelmo_test::Cards({"D7", "D8", "C7"})) << "beaten, and C7 thrown in";
+  EXPECT_EQ(Face("D8")->Top(), 220);
+  EXPECT_EQ(Face("D8")->Left(), 40);
+}
