@@ -2,21 +2,123 @@
 // of its own that draws it and hands its mouse and keys back to the control.
 #include "controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "application.h"
 
 namespace platform {
+
+namespace {
+
+bool IsCursorKey(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A frame that shows on the green table and on a white card alike: black outside, yellow
+// inside, in whole pixels so that it stays sharp at any scale.
+void PaintFrame(QPainter& painter, const QRect& around) {
+  constexpr int Black = 2, Yellow = 2;
+  const int width = Black + Yellow;
+  QPainterPath black;
+  black.addRect(around.adjusted(-width, -width, width, width));
+  black.addRect(around.adjusted(-Yellow, -Yellow, Yellow, Yellow));
+  painter.fillPath(black, Qt::black);
+  QPainterPath yellow;
+  yellow.addRect(around.adjusted(-Yellow, -Yellow, Yellow, Yellow));
+  yellow.addRect(around);
+  painter.fillPath(yellow, QColor(255, 221, 0));
+}
+
+// A widget of ours that tells a screen reader what it is.
+class Described {
+ public:
+  virtual ~Described() = default;
+  virtual QAccessibleInterface* Describe() = 0;
+};
+
+QAccessibleInterface* DescribeOurWidgets(const QString&, QObject* object) {
+  auto* described = dynamic_cast<Described*>(object);
+  return described ? described->Describe() : nullptr;
+}
+
+// A widget described by its role and its name (the widget's accessible name). A control can
+// hold a screen reader's focus without the keyboard focus, and a control with a click handler
+// has a press action that clicks it. The click is queued, so that a screen reader's call
+// returns at once even when the click opens a box.
+class ControlDescription final : public QAccessibleWidget {
+ public:
+  ControlDescription(QWidget* widget, std::function<QAccessible::Role()> role,
+                     TControl* control = nullptr)
+      : QAccessibleWidget(widget), role_(std::move(role)), control_(control) {}
+
+  QAccessible::Role role() const override { return role_(); }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (control_ && control_->HasAccessibleFocus()) state.focusable = state.focused = true;
+    return state;
+  }
+  QStringList actionNames() const override {
+    return Clickable() ? QStringList{pressAction()} : QStringList{};
+  }
+  void doAction(const QString& action) override {
+    if (action != pressAction() || !Clickable()) return;
+    TControl* control = control_;
+    QMetaObject::invokeMethod(
+        widget(), [control] { control->Click(); }, Qt::QueuedConnection);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  bool Clickable() const { return control_ && control_->HasClickHandler(); }
+
+  std::function<QAccessible::Role()> role_;
+  TControl* control_;
+};
+
+// A sentence for a screen reader: a notification that shows for a moment and draws nothing.
+// Each sentence gets one of its own, as a screen reader reads the name only when it comes to
+// the event and would lose a sentence said over an earlier one.
+class Notification final : public QWidget, public Described {
+ public:
+  Notification(QWidget& parent, const QString& text) : QWidget(&parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    setAccessibleName(text);
+    QTimer::singleShot(std::chrono::seconds(10), this, &QObject::deleteLater);
+  }
+  QAccessibleInterface* Describe() override {
+    return new ControlDescription(this, [] { return QAccessible::Notification; });
+  }
+};
+
+}  // namespace
 
 // --- TControl ---
 
@@ -60,16 +162,29 @@ void TControl::SetAccessibleName(const std::string& name) {
   widget_.setAccessibleName(QString::fromLatin1(name));
 }
 
+bool TControl::HasAccessibleFocus() const { return form_.accessibleFocus_ == this; }
+
 void TControl::Click() {
-  if (onClick_) RunHandler(onClick_);
+  if (!onClick_) return;
+  RunHandler(onClick_);
+  form_.Handled();
 }
 
 // --- TImage ---
 
-class TImage::View final : public QWidget {
+class TImage::View final : public QWidget, public Described {
  public:
   explicit View(QWidget& parent) : QWidget(&parent) { setFocusPolicy(Qt::NoFocus); }
   TImage* owner = nullptr;
+
+  // A picture that can be clicked is a button to a screen reader; the others are pictures.
+  QAccessibleInterface* Describe() override {
+    TImage* image = owner;
+    return new ControlDescription(
+        this,
+        [image] { return image->HasClickHandler() ? QAccessible::Button : QAccessible::Graphic; },
+        image);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -112,7 +227,7 @@ void TImage::Repaint() { view_.repaint(); }
 
 // --- TLabel ---
 
-class TLabel::View final : public QWidget {
+class TLabel::View final : public QWidget, public Described {
  public:
   View(QWidget& parent, const QFont& font, QColor background)
       : QWidget(&parent), background_(background) {
@@ -120,6 +235,14 @@ class TLabel::View final : public QWidget {
     setFocusPolicy(Qt::NoFocus);
   }
   TLabel* owner = nullptr;
+
+  QAccessibleInterface* Describe() override {
+    TLabel* label = owner;
+    return new ControlDescription(
+        this,
+        [label] { return label->statusLine_ ? QAccessible::StatusBar : QAccessible::StaticText; },
+        label);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -149,6 +272,11 @@ TLabel::TLabel(TForm& form, std::string name, int left, int top, int width, int 
   SetAccessibleName(caption_);
 }
 
+void TLabel::SetStatusLine() {
+  statusLine_ = true;
+  Form().statusLine_ = this;
+}
+
 void TLabel::SetCaption(const std::string& caption) {
   caption_ = caption;
   const QFontMetrics metrics(view_.font());
@@ -176,12 +304,17 @@ class TButton::View final : public QPushButton {
   TButton* owner = nullptr;
 
  protected:
-  // Enter presses the focused button, as Space does; there is no default button.
+  // Enter presses the focused button, as Space does; there is no default button. The cursor
+  // keys belong to the window, not to the button (which would move the focus with them).
   void keyPressEvent(QKeyEvent* event) override {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
       event->accept();
       owner->Click();
+      return;
+    }
+    if (IsCursorKey(event->key())) {
+      event->ignore();
       return;
     }
     QPushButton::keyPressEvent(event);
@@ -215,16 +348,42 @@ void TButton::Click() {
 
 // --- TForm ---
 
-class TForm::View final : public QScrollArea {
+class TForm::View final : public QScrollArea, public Described {
  public:
   explicit View(TForm& owner) : owner_(owner) {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(false);
     setAttribute(Qt::WA_QuitOnClose, true);
+    qApp->installEventFilter(this);
+  }
+
+  // The window is a window to a screen reader, whatever widget makes it scroll.
+  QAccessibleInterface* Describe() override {
+    return new ControlDescription(this, [] { return QAccessible::Window; });
   }
 
  protected:
+  // Sees every key and mouse press in the window before the control under it does. The focus
+  // frame shows from a key that moves the focus or the cursor until the next mouse press, as
+  // the player goes from the keyboard to the mouse and back.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool mouse = event->type() == QEvent::MouseButtonPress;
+    const bool key =
+        event->type() == QEvent::KeyPress && MovesFocus(*static_cast<QKeyEvent*>(event));
+    if ((mouse || key) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+      if (owner_.keyboardInUse_ != key) {
+        owner_.keyboardInUse_ = key;
+        owner_.RepaintFrames();
+      }
+      if (mouse && owner_.onMousePress_) owner_.onMousePress_();
+    }
+    return QScrollArea::eventFilter(watched, event);  // it follows the canvas's size
+  }
+  static bool MovesFocus(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab || IsCursorKey(event.key());
+  }
   void keyPressEvent(QKeyEvent* event) override {
     if (!owner_.KeyPress(*event)) QScrollArea::keyPressEvent(event);
   }
@@ -232,15 +391,67 @@ class TForm::View final : public QScrollArea {
     owner_.closed_ = true;
     QScrollArea::closeEvent(event);
   }
+  // The focus frame shows only while the window is active.
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::ActivationChange) owner_.RepaintFrames();
+    QScrollArea::changeEvent(event);
+  }
+
+ private:
+  TForm& owner_;
+};
+
+// Above every control, and transparent to the mouse: the frame around the marked control and
+// around the button that has the keyboard focus.
+class TForm::Frames final : public QWidget, public Described {
+ public:
+  Frames(TForm& owner, QWidget& canvas) : QWidget(&canvas), owner_(owner) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    connect(qApp, &QApplication::focusChanged, this, [this] { update(); });
+  }
+
+  // Only drawing: nothing a screen reader should present.
+  QAccessibleInterface* Describe() override {
+    class Hidden final : public QAccessibleWidget {
+     public:
+      using QAccessibleWidget::QAccessibleWidget;
+      QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+      }
+    };
+    return new Hidden(this, QAccessible::Client);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    if (const TControl* marked = owner_.marked_; marked && marked->Visible()) {
+      PaintFrame(painter, marked->Widget().geometry());
+    }
+    const QWidget* focus = window()->focusWidget();
+    if (owner_.keyboardInUse_ && focus && focus->parentWidget() == parentWidget() &&
+        focus->isVisible() && window()->isActiveWindow()) {
+      PaintFrame(painter, focus->geometry());
+    }
+  }
 
  private:
   TForm& owner_;
 };
 
 TForm::TForm() : view_(std::make_unique<View>(*this)), canvas_(new QWidget) {
+  static const bool described = [] {
+    QAccessible::installFactory(DescribeOurWidgets);
+    return true;
+  }();
+  (void)described;
   view_->setWidget(canvas_);
   canvas_->setAutoFillBackground(true);
   view_->viewport()->setAutoFillBackground(true);
+  frames_ = new Frames(*this, *canvas_);
 }
 
 TForm::~TForm() = default;
@@ -309,6 +520,11 @@ void TForm::FocusFirstButton() {
   }
 }
 
+void TForm::Added() {
+  frames_->raise();
+  ControlsChanged();
+}
+
 // The scrolled area is what the visible controls occupy; scroll bars appear when the client
 // area is smaller than that.
 void TForm::ControlsChanged() {
@@ -318,18 +534,77 @@ void TForm::ControlsChanged() {
   }
   const QSize wanted(extent.right() + 1, extent.bottom() + 1);
   if (canvas_->size() != wanted) canvas_->resize(wanted);
+  if (frames_->size() != wanted) frames_->resize(wanted);
+  frames_->update();
+}
+
+void TForm::RepaintFrames() {
+  if (frames_) frames_->update();
+}
+
+void TForm::SetMarked(const TControl* control) {
+  marked_ = control;
+  if (control) view_->ensureWidgetVisible(const_cast<QWidget*>(&control->Widget()), 8, 8);
+  frames_->update();
+}
+
+void TForm::Announce(const std::string& text) {
+  // Inside the status bar a screen reader says the sentence alone, without a role word.
+  QWidget& parent = statusLine_ ? statusLine_->Widget() : *canvas_;
+  // A sentence is long said when more have come after it; only the newest few are kept, also
+  // where no event loop runs to let them go.
+  constexpr std::size_t MaxSentences = 16;
+  while (sentences_.size() >= MaxSentences) {
+    delete sentences_.front().data();
+    sentences_.pop_front();
+  }
+  auto* sentence = new Notification(parent, QString::fromLatin1(text));
+  sentences_.emplace_back(sentence);
+  sentence->show();
+}
+
+void TForm::SetAccessibleFocus(const TControl* control) {
+  accessibleFocus_ = control;
+  // A focus event from a window in the background would pull the screen reader there.
+  if (!control || !view_->isActiveWindow()) return;
+  QAccessibleEvent event(const_cast<QWidget*>(&control->Widget()), QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
+}
+
+void TForm::Handled() {
+  if (onHandled_) onHandled_();
 }
 
 // Escape with no Shift, Ctrl or Alt presses the cancel button while it is visible and enabled;
-// otherwise it does nothing.
+// otherwise it does nothing. The cursor keys go to the window's cursor.
 bool TForm::KeyPress(QKeyEvent& event) {
+  const bool plain = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (IsCursorKey(event.key())) {
+    event.accept();
+    if (plain && onCursorKey_) OnCursorKey(event.key());
+    return true;
+  }
   if (event.key() != Qt::Key_Escape) return false;
   event.accept();
-  const bool plain = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
   if (plain && cancelButton_ && cancelButton_->Visible() && cancelButton_->Enabled()) {
     cancelButton_->Click();
   }
   return true;
+}
+
+void TForm::OnCursorKey(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return onCursorKey_(CursorKey::Left);
+    case Qt::Key_Right:
+      return onCursorKey_(CursorKey::Right);
+    case Qt::Key_Home:
+      return onCursorKey_(CursorKey::Home);
+    case Qt::Key_End:
+      return onCursorKey_(CursorKey::End);
+    case Qt::Key_Up:
+      return onCursorKey_(CursorKey::Up);
+  }
 }
 
 }  // namespace platform

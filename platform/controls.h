@@ -5,7 +5,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +25,9 @@ class TForm;
 
 // A click or key handler; every handler of both programs ignores its sender.
 using TNotifyEvent = std::function<void()>;
+
+// The keys that move a cursor over the pictures of a window; the window decides what they do.
+enum class CursorKey { Left, Right, Home, End, Up };
 
 // Name, place, visibility and click of any control.
 class TControl : public virtual ui::Control {
@@ -43,6 +48,8 @@ class TControl : public virtual ui::Control {
 
   // What a screen reader speaks for the control.
   void SetAccessibleName(const std::string& name);
+  // Whether a screen reader is told that this control has the focus (see TForm).
+  bool HasAccessibleFocus() const;
 
   void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
   bool HasClickHandler() const { return static_cast<bool>(onClick_); }
@@ -57,6 +64,7 @@ class TControl : public virtual ui::Control {
   TControl(TForm& form, QWidget& widget, std::string name, int left, int top, int width,
            int height);
   void Resize(int width, int height);
+  TForm& Form() { return form_; }
 
  private:
   TForm& form_;
@@ -92,6 +100,9 @@ class TLabel final : public TControl, public ui::Label {
   // Text is 8-bit: each byte is the character with the same code.
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption) override;
+  // A screen reader presents the label as the window's status bar, not as a plain label; the
+  // window's sentences for it are said there (see TForm::Announce).
+  void SetStatusLine();
 
  private:
   class View;
@@ -100,6 +111,7 @@ class TLabel final : public TControl, public ui::Label {
 
   View& view_;
   std::string caption_;
+  bool statusLine_ = false;
 };
 
 // A push button: clicked with the mouse, or with Space or Enter while it has the focus.
@@ -136,7 +148,7 @@ class TForm : public ui::Form {
     auto control = std::make_unique<Control>(*this, std::forward<Args>(args)...);
     Control& added = *control;
     controls_.push_back(std::move(control));
-    ControlsChanged();
+    Added();
     return added;
   }
 
@@ -148,6 +160,27 @@ class TForm : public ui::Form {
 
   // The control that Escape presses while it is visible and enabled.
   void SetCancelButton(TButton* button) { cancelButton_ = button; }
+  // Left, Right, Home, End and Up without Shift, Ctrl or Alt go here, wherever the keyboard
+  // focus is, and do nothing else; so does Down.
+  void SetOnCursorKey(std::function<void(CursorKey)> handler) { onCursorKey_ = std::move(handler); }
+  // Runs when a mouse button is pressed anywhere in the window, before any control sees it.
+  void SetOnMousePress(TNotifyEvent handler) { onMousePress_ = std::move(handler); }
+  // Runs after every handler of the window's controls has returned.
+  void SetOnHandled(TNotifyEvent handler) { onHandled_ = std::move(handler); }
+
+  // A clear frame around one control, drawn above every control while the control is shown;
+  // nullptr for none. The keyboard focus on a button is framed the same way while the window
+  // is active: from the window's first showing, or from Tab or a cursor key, until the next
+  // mouse press.
+  void SetMarked(const TControl* control);
+  const TControl* Marked() const { return marked_; }
+
+  // A screen reader says the text now, while the keyboard focus stays where it is. Nothing
+  // changes on the screen; without a screen reader nothing happens at all.
+  void Announce(const std::string& text);
+  // Tells a screen reader that this control has the focus, so that it says its name, while the
+  // keyboard focus stays on its button; nullptr for none.
+  void SetAccessibleFocus(const TControl* control);
   void ShowAndFocus() override;
   void Close() override;
   bool Closed() const { return closed_; }
@@ -168,15 +201,30 @@ class TForm : public ui::Form {
 
  private:
   friend class TControl;
+  friend class TLabel;
   class View;
+  class Frames;
+  void Added();
   void ControlsChanged();
   bool KeyPress(QKeyEvent& event);
+  void OnCursorKey(int key);
+  void RepaintFrames();
+  void Handled();
 
   // Declared before the view, so the controls outlive the widgets that call them back.
   std::vector<std::unique_ptr<TControl>> controls_;
   std::unique_ptr<View> view_;
   QWidget* canvas_;
+  Frames* frames_ = nullptr;
   TButton* cancelButton_ = nullptr;
+  std::function<void(CursorKey)> onCursorKey_;
+  TNotifyEvent onMousePress_;
+  TNotifyEvent onHandled_;
+  const TControl* marked_ = nullptr;
+  const TControl* accessibleFocus_ = nullptr;
+  bool keyboardInUse_ = true;  // a new window shows where the focus is
+  TLabel* statusLine_ = nullptr;
+  std::deque<QPointer<QWidget>> sentences_;  // the newest sentences for a screen reader
   bool closed_ = false;
 };
 

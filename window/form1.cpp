@@ -117,6 +117,13 @@ TForm1::TForm1() {
   Build();
   BindHandlers();
   SetCancelButton(Button6);
+  SetOnCursorKey([this](platform::CursorKey key) { cursor_.Key(key); });
+  SetOnMousePress([this] { cursor_.HideFrame(); });
+  // What the computer laid is said before where the cursor went.
+  SetOnHandled([this] {
+    commentary_.AfterHandler();
+    cursor_.Follow();
+  });
   SetPlacement(design::OuterLeft, design::OuterTop, design::ClientWidth, design::ClientHeight);
 }
 
@@ -146,6 +153,7 @@ void TForm1::Build() {
         auto& label =
             Add<platform::TLabel>(name, c.left, c.top, c.width, c.height, std::string(c.text),
                                   fonts::FontFor(c.font), background);
+        if (c.number == 3) label.SetStatusLine();
         this->*LabelMembers[c.number] = &label;
         Window.Labels[c.number] = &label;
         break;
@@ -177,7 +185,10 @@ platform::TImage* TForm1::ImageNo(int number) const { return this->*ImageMembers
 
 void TForm1::FormCreate() { StartUp(); }
 
-void TForm1::Button1Click() { pelmo::Button1Click(); }
+void TForm1::Button1Click() {
+  pelmo::Button1Click();
+  commentary_.AfterDeal();
+}
 void TForm1::ImageClick(int cardNo) { pelmo::ImageClick(cardNo); }
 void TForm1::Button2Click() { pelmo::Button2Click(); }
 void TForm1::Button5Click() { pelmo::Button5Click(); }

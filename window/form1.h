@@ -1,6 +1,8 @@
 // The game window, Form1: built from its design, with the handlers of its controls.
 #pragma once
 
+#include "cardcursor.h"
+#include "commentary.h"
 #include "controls.h"
 
 namespace pelmo::window {
@@ -40,10 +42,14 @@ class TForm1 final : public platform::TForm {
 
   // Image1 ... Image72 by number.
   platform::TImage* ImageNo(int number) const;
+  const CardCursor& Cursor() const { return cursor_; }
 
  private:
   void Build();
   void BindHandlers();
+
+  CardCursor cursor_{*this};
+  Commentary commentary_{*this};
 };
 
 inline TForm1* Form1 = nullptr;

@@ -3,10 +3,12 @@
 
 #include <QWidget>
 
+#include <charconv>
 #include <memory>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cards.h"
 #include "random_player.h"
@@ -31,7 +33,12 @@ class Hash {
     for (unsigned char c : bytes) value_ = (value_ ^ c) * 0x100000001b3ULL;
     value_ = (value_ ^ 0xff) * 0x100000001b3ULL;  // ends the field
   }
-  void Add(long long number) { Add(std::to_string(number)); }
+  // A number as its decimal digits.
+  void Add(long long number) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    Add(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  }
   std::uint64_t Value() const { return value_; }
 
  private:
@@ -48,29 +55,49 @@ void WriteDeliveredCardFiles() {
   WriteFile("sorten.txt", suits);
 }
 
-void AddWindow(Hash& hash, pelmo::window::TForm1& form) {
-  for (const platform::TControl* control : form.Controls()) {
-    hash.Add(control->Name());
-    hash.Add(control->Visible());
-    hash.Add(control->Left());
-    hash.Add(control->Top());
-    hash.Add(control->Width());
-    hash.Add(control->Height());
-    if (const auto* button = dynamic_cast<const platform::TButton*>(control)) {
-      hash.Add(button->Enabled());
-      hash.Add(button->Caption());
-    } else if (const auto* label = dynamic_cast<const platform::TLabel*>(control)) {
-      hash.Add(label->Caption());
+// Every control of a window with its kind, found once, so that hashing it after each event is
+// cheap: per control its name, visibility, place and size, then a button's enabled state and
+// text or a label's text; then the focused control's name and whether the window is closed.
+class WindowHash {
+ public:
+  explicit WindowHash(pelmo::window::TForm1& form) : form_(form) {
+    for (const platform::TControl* control : form.Controls()) {
+      controls_.push_back({control, dynamic_cast<const platform::TButton*>(control),
+                           dynamic_cast<const platform::TLabel*>(control)});
     }
   }
-  const QWidget* focus = form.Widget().focusWidget();
-  const platform::TControl* focused = nullptr;
-  for (const platform::TControl* control : form.Controls()) {
-    if (&control->Widget() == focus) focused = control;
+
+  void AddTo(Hash& hash) const {
+    const QWidget* focus = form_.Widget().focusWidget();
+    std::string_view focused = "-";
+    for (const Entry& e : controls_) {
+      hash.Add(e.control->Name());
+      hash.Add(e.control->Visible());
+      hash.Add(e.control->Left());
+      hash.Add(e.control->Top());
+      hash.Add(e.control->Width());
+      hash.Add(e.control->Height());
+      if (e.button) {
+        hash.Add(e.button->Enabled());
+        hash.Add(e.button->Caption());
+      } else if (e.label) {
+        hash.Add(e.label->Caption());
+      }
+      if (&e.control->Widget() == focus) focused = e.control->Name();
+    }
+    hash.Add(focused);
+    hash.Add(form_.Closed());
   }
-  hash.Add(focused ? focused->Name() : "-");
-  hash.Add(form.Closed());
-}
+
+ private:
+  struct Entry {
+    const platform::TControl* control;
+    const platform::TButton* button;
+    const platform::TLabel* label;
+  };
+  pelmo::window::TForm1& form_;
+  std::vector<Entry> controls_;
+};
 
 }  // namespace
 
@@ -99,13 +126,14 @@ Signature BehaviourSignature(std::uint32_t seed, int events) {
     ++result.sessions;
     platform::RunHandler([&] { form.FormCreate(); });
     RandomPlayer player(form, rng);
+    const WindowHash window(form);
     while (done < events && !form.Closed()) {
       const bool wasOver = pelmo::GameOver;
       player.Act();
       ++done;
       result.games += !wasOver && pelmo::GameOver;
       hash.Add(pelmo::DumpState());
-      AddWindow(hash, form);
+      window.AddTo(hash);
     }
   }
   result.hash = hash.Value();

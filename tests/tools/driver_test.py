@@ -37,6 +37,13 @@ class DriverTest(unittest.TestCase):
         self.assertEqual(controls["Label1"]["text"], "12/32")
         self.assertEqual(controls["Button5"]["enabled"], True)
 
+    def test_cursor_keys_choose_a_card_as_a_click_does(self):
+        start = f"answer no\ncreate\norder {ORDER}\nclick Button1\n"
+        _, (by_keys,), _ = run(start + "key End\nkey Left\nkey Home\nkey Right\nkey Up\ndump\n")
+        _, (by_click,), _ = run(start + "click Image2\ndump\n")
+        self.assertEqual(by_keys, by_click)
+        self.assertEqual(by_keys["SelectedCardNo"], 2)
+
     def test_clicks_only_where_a_player_could(self):
         _, (state,), _ = run(f"answer no\ncreate\norder {ORDER}\nclick Button1\n"
                              "click Button2\nclick Image11\nclickat 630 360\ndump\n")

@@ -269,3 +269,47 @@ TEST_F(DealtWindowTest, EscapeBeatsWithTheSelectedCardOnlyInTheDefence) {
   EXPECT_EQ(Face("D8")->Top(), 220);
   EXPECT_EQ(Face("D8")->Left(), 40);
 }
+
+TEST_F(WindowTest, TheAccessibilityTreeTellsWhatEachControlIs) {
+  const auto describe = [](platform::TControl* control) {
+    return QAccessible::queryAccessibleInterface(&control->Widget());
+  };
+  struct Expected {
+    platform::TControl* control;
+    QAccessible::Role role;
+    bool pressable;
+  };
+  const Expected table[] = {
+      {form_->Image13, QAccessible::Button, true},      // a face: clicking it selects the card
+      {form_->Image38, QAccessible::Graphic, false},    // face down
+      {form_->Image70, QAccessible::Graphic, false},    // the talon
+      {form_->Image34, QAccessible::Graphic, false},    // a trump symbol
+      {form_->Label1, QAccessible::StaticText, false},  // the counter
+      {form_->Label2, QAccessible::StaticText, false},  // the trump label
+      {form_->Label3, QAccessible::StatusBar, false},   // the status line
+      {form_->Button1, QAccessible::Button, true},
+  };
+  for (const Expected& e : table) {
+    QAccessibleInterface* a = describe(e.control);
+    ASSERT_NE(a, nullptr) << e.control->Name();
+    EXPECT_EQ(a->role(), e.role) << e.control->Name();
+    QAccessibleActionInterface* actions = a->actionInterface();
+    const bool pressable =
+        actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(pressable, e.pressable) << e.control->Name();
+  }
+  form_->ShowAndFocus();
+  EXPECT_TRUE(describe(form_->Image13)->state().invisible) << "hidden: not showing";
+  EXPECT_FALSE(describe(form_->Label2)->state().invisible);
+}
+
+TEST_F(WindowTest, PressingACardOverTheAccessibilityBusIsAQueuedClick) {
+  int clicks = 0;
+  form_->Image13->SetOnClick([&] { ++clicks; });
+  form_->Image13->Show();
+  QAccessibleInterface* card = QAccessible::queryAccessibleInterface(&form_->Image13->Widget());
+  card->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(clicks, 0) << "the call returns before the click runs: it may open a box";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(clicks, 1);
+}

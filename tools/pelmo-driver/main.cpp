@@ -111,6 +111,11 @@ constexpr KeyName Keys[] = {
     {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
     {"Space", Qt::Key_Space, Qt::NoModifier},
     {"Return", Qt::Key_Return, Qt::NoModifier},
+    {"Left", Qt::Key_Left, Qt::NoModifier},
+    {"Right", Qt::Key_Right, Qt::NoModifier},
+    {"Home", Qt::Key_Home, Qt::NoModifier},
+    {"End", Qt::Key_End, Qt::NoModifier},
+    {"Up", Qt::Key_Up, Qt::NoModifier},
 };
 
 // A key goes to the focused button, or to the window when no button has the focus.

@@ -1,0 +1,118 @@
+"""Listens to what Orca says of the real d_pelmo: reads Orca's debug log (its SPEECH OUTPUT lines)
+while it plays with keys, and checks that Orca spoke the trump after the deal, the hand, the card
+under the cursor after Home, Right and End, a card the computer laid, and, once the game is
+played out, the result and the replay question.
+
+    /usr/bin/python3 orca_check.py ORCA-LOG DATA-FOLDER
+
+Run it inside the session of orca_e2e.sh. Prints each thing heard with its delay.
+"""
+
+import datetime
+import re
+import sys
+import time
+
+import a11y_window as a11y
+from a11y_window import NAME_OF, Window, fail, key, pick, press
+from keyboard_player import Player
+
+ORCA_LOG, DATA = sys.argv[1], sys.argv[2]
+SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*\{")
+
+
+def spoken_since(moment):
+    """(time, text) of every utterance Orca logged after `moment` (a datetime of today)."""
+    heard = []
+    for line in open(ORCA_LOG, errors="replace"):
+        match = SPEECH.match(line)
+        if not match:
+            continue
+        when = datetime.datetime.combine(
+            datetime.date.today(), datetime.time.fromisoformat(match.group(1)))
+        if when >= moment:
+            heard.append((when, match.group(2)))
+    return heard
+
+
+def hear(what, since, test, timeout=10, timed=True):
+    """Waits until Orca says something that passes `test`; returns its text. Prints the delay
+    from `since` (the moment the key went out) to Orca's speech."""
+    until = time.time() + timeout
+    while time.time() < until:
+        for when, text in spoken_since(since):
+            if test(text):
+                delay = f" {(when - since).total_seconds() * 1000:.0f} ms after the key" if timed else ""
+                print(f"orca_check: heard {what}{delay}: '{text}'")
+                return text
+        time.sleep(0.05)
+    heard = [text for _, text in spoken_since(since)]
+    fail(f"Orca did not say {what}; it said: {heard}")
+
+
+def act(*keys):
+    """Sends the keys; the moment just before the last one is what speech is timed from."""
+    for name in keys[:-1]:
+        key(name)
+    moment = datetime.datetime.now()
+    key(keys[-1])
+    return moment
+
+
+def says_card(card):
+    name = NAME_OF[card]
+    return lambda text: text.rstrip(".").removesuffix(" push button") == name
+
+
+def main():
+    app = a11y.find_app()
+    hear("the rules question", datetime.datetime.now() - datetime.timedelta(seconds=30),
+         lambda t: "Wil jij de spelregel lezen?" in t, timeout=20, timed=False)
+    key("n")
+    time.sleep(0.5)
+    for _ in range(12):  # Tab to "Start", then press it
+        if [b for b in Window(app).buttons if b[2] and b[0] == "Start"]:
+            break
+        key("Tab")
+    dealt = act("space")
+    time.sleep(0.5)
+    window = Window(app)
+    hand = window.hand()
+    trump = {"karo": "ruiten", "herz": "harten", "kreux": "klaveren", "pik": "schoppen"}
+    hear("the trump", dealt, lambda t: t.rstrip(".") == "troef " + trump[window.trump])
+    hear("the hand", dealt, lambda t: t.rstrip(".") == ", ".join(NAME_OF[c] for c in hand))
+
+    hear("the first card after Home", act("Home"), says_card(hand[0]))
+    hear("the second card after Right", act("Right"), says_card(hand[1]))
+    hear("the last card after End", act("End"), says_card(hand[-1]))
+
+    # Attack with the leftmost card and end the attack, until the computer lays a card.
+    for _ in range(20):
+        window = Window(app)
+        if not window.button("klaar met angrijpen"):
+            fail("the player no longer attacks")
+        before, hand = window.table(), window.hand()
+        if not before:
+            pick(window, window.hand()[0])
+            moment = press(app, "werpen")
+        else:
+            moment = press(app, "klaar met angrijpen")
+        time.sleep(0.5)
+        computer = [c for c in Window(app).table() if c not in before and c not in hand]
+        if computer:
+            hear("the card the computer laid", moment, says_card(computer[-1]))
+            break
+    else:
+        fail("the computer never laid a card")
+
+    result, _ = Player(DATA).play_to_result(app)
+    since = datetime.datetime.now() - datetime.timedelta(seconds=2)
+    hear("the result", since, lambda t: result in t, timed=False)
+    key("Return")
+    hear("the replay question", since, lambda t: "Wil jij nog een keer spelen?" in t, timed=False)
+    key("n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
