@@ -268,6 +268,21 @@ testing::AssertionResult ButtonsAndSymbolsMatchTheGame(const TForm1& form) {
   return testing::AssertionSuccess();
 }
 
+// The card cursor is on a face-up card of the hand or on none, and only its card is framed.
+testing::AssertionResult CursorOnTheHand(const TForm1& form) {
+  const int card = form.Cursor().Card();
+  const std::vector<int> hand = Numbers(PlayerHand, PlayerCount);
+  if (card != 0 &&
+      (std::find(hand.begin(), hand.end(), card) == hand.end() || !form.ImageNo(card)->Visible())) {
+    return testing::AssertionFailure() << "the cursor is on card " << card << ", not in the hand";
+  }
+  const platform::TControl* framed = form.Marked();
+  if (framed && framed != form.ImageNo(card)) {
+    return testing::AssertionFailure() << "the frame is on " << framed->Name();
+  }
+  return testing::AssertionSuccess();
+}
+
 // --- The run --------------------------------------------------------------------------------
 
 // The card files a run starts with.
@@ -339,7 +354,7 @@ TEST_P(RandomPlayTest, GamesKeepTheRulesAndTheirInvariantsAndAlwaysEnd) {
   int games = 0;
   for (int session = 0; session < MaxSessions && games < Games; ++session) {
     OpenWindow();
-    player_ = std::make_unique<RandomPlayer>(*form_, rng_);
+    player_ = std::make_unique<RandomPlayer>(*form_, rng_, true);
     RuleOracle oracle;
     int events = 0;
     while (!form_->Closed()) {
@@ -354,6 +369,7 @@ TEST_P(RandomPlayTest, GamesKeepTheRulesAndTheirInvariantsAndAlwaysEnd) {
       ASSERT_TRUE(EveryCardInOnePlace()) << event << "\n" << DumpState();
       ASSERT_TRUE(PicturesMatchTheState(*form_)) << event << "\n" << DumpState();
       ASSERT_TRUE(ButtonsAndSymbolsMatchTheGame(*form_)) << event << "\n" << DumpState();
+      ASSERT_TRUE(CursorOnTheHand(*form_)) << event << "\n" << DumpState();
       ASSERT_LE(PlayerCount + ComputerCount + TableCount, DrawPos) << DumpState();
       if (!wasOver && GameOver) {
         ++games;

@@ -20,7 +20,9 @@ namespace pelmo_test {
 
 class RandomPlayer {
  public:
-  RandomPlayer(pelmo::window::TForm1& form, std::mt19937& rng) : form_(form), rng_(rng) {}
+  // With cursor keys, the keys include Left, Right, Home, End, Up and Down.
+  RandomPlayer(pelmo::window::TForm1& form, std::mt19937& rng, bool cursorKeys = false)
+      : form_(form), rng_(rng), cursorKeys_(cursorKeys) {}
 
   // One event; returns what it was, for a failure message.
   std::string Act() {
@@ -62,7 +64,7 @@ class RandomPlayer {
   }
 
   std::string RandomKey() {
-    switch (Pick(6)) {
+    switch (Pick(cursorKeys_ ? 12 : 6)) {
       case 0:
         return Key(Qt::Key_Tab, Qt::NoModifier);
       case 1:
@@ -73,8 +75,19 @@ class RandomPlayer {
         return Key(Qt::Key_Return, Qt::NoModifier);
       case 4:
         return Key(Qt::Key_Escape, Qt::ShiftModifier);
-      default:
+      case 5:
         return Key(Qt::Key_Escape, Qt::ControlModifier);
+      case 6:
+      case 7:
+        return Key(Qt::Key_Right, Qt::NoModifier);
+      case 8:
+        return Key(Qt::Key_Left, Qt::NoModifier);
+      case 9:
+        return Key(Pick(2) ? Qt::Key_Home : Qt::Key_End, Qt::NoModifier);
+      case 10:
+        return Key(Qt::Key_Up, Qt::NoModifier);
+      default:
+        return Key(Qt::Key_Down, Qt::NoModifier);
     }
   }
 
@@ -95,6 +108,7 @@ class RandomPlayer {
 
   pelmo::window::TForm1& form_;
   std::mt19937& rng_;
+  bool cursorKeys_;
 };
 
 }  // namespace pelmo_test
