@@ -3,6 +3,7 @@
 // white pixels are drawn.
 #include "drawing.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -450,6 +451,31 @@ void PaintDrawing(QPainter& painter) {
   Splatter(painter, jitter, QPointF(225, 28), 16, 6);
   Splatter(painter, jitter, QPointF(532, 74), 12, 5);
   Splatter(painter, jitter, QPointF(165, 236), 14, 7);
+  painter.restore();
+}
+
+void PaintIcon(QPainter& painter, int size) {
+  // The part of the drawing where the long shape rises, made smaller smoothly, on a white tile.
+  constexpr QSize Part(420, 280);
+  QImage ink(Part, QImage::Format_RGB32);
+  ink.fill(Qt::white);
+  {
+    QPainter inkPainter(&ink);
+    PaintDrawing(inkPainter);
+  }
+  const double scale = size / 256.0;
+  const QRectF tile(8 * scale, 8 * scale, 240 * scale, 240 * scale);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setPen(QPen(Qt::black, std::max(1.0, 6 * scale)));
+  painter.setBrush(Qt::white);
+  painter.drawRoundedRect(tile, 36 * scale, 36 * scale);
+  const QSizeF shown = QSizeF(Part).scaled(tile.size() * 0.9, Qt::KeepAspectRatio);
+  const QRectF target(tile.center() - QPointF(shown.width(), shown.height()) / 2, shown);
+  painter.drawImage(target,
+                    ink.scaled(target.size().toSize() * painter.device()->devicePixelRatioF(),
+                               Qt::KeepAspectRatio, Qt::SmoothTransformation));
   painter.restore();
 }
 

@@ -17,4 +17,7 @@ void PaintDrawing(QPainter& painter);
 
 std::shared_ptr<const platform::TPicture> MakeDrawing();
 
+// The program's icon, size x size pixels: the rising shape of the drawing on a white tile.
+void PaintIcon(QPainter& painter, int size);
+
 }  // namespace flashpic

@@ -1,22 +1,59 @@
 // The application object and the one place where a handler's error is caught.
 #include "application.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
 
 #include <exception>
+#include <iostream>
 
 #include "boxes.h"
 #include "dialogs.h"
+#include "textfile.h"
 
 namespace platform {
+
+namespace {
+
+// The terminal also hears which file failed and in which folder it was looked for: someone who
+// started the program in the wrong folder sees why.
+void ReportFileError(const EInOutError& error) {
+  const QString line = QString::fromLatin1(ApplicationTitle()) + ": " +
+                       QString::fromLatin1(error.FileName()) + ": " +
+                       QString::fromLatin1(error.what()) + " (looked for in " +
+                       QDir::toNativeSeparators(QDir::currentPath()) + ")";
+  std::cerr << line.toLocal8Bit().constData() << std::endl;
+}
+
+}  // namespace
 
 void RunHandler(const std::function<void()>& handler) {
   try {
     handler();
+  } catch (const EInOutError& error) {
+    if (!error.FileName().empty()) ReportFileError(error);
+    ShowErrorMessage(std::string(error.what()) + ".");
   } catch (const std::exception& error) {
     ShowErrorMessage(std::string(error.what()) + ".");
   } catch (...) {
     ShowErrorMessage("Unbekannter Fehler.");
+  }
+}
+
+void InstallTranslations(const QLocale& locale) {
+  static QPointer<QTranslator> installed;
+  delete installed.data();
+  auto* translator = new QTranslator(qApp);
+  if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+  } else {
+    delete translator;
   }
 }
 
@@ -26,12 +63,24 @@ std::string ApplicationTitle() {
 }
 
 TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
+  InstallTranslations(QLocale::system());
   InstallDialogBoxes(ShowBox);
 }
 
 TApplication::~TApplication() {
   mainForm_.reset();  // before Qt goes
   InstallDialogBoxes({});
+}
+
+void TApplication::SetDesktopIdentity(const std::string& applicationId,
+                                      const std::string& iconFolder) {
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
+  QIcon icon;
+  const QDir folder(QString::fromLatin1(iconFolder));
+  for (const QString& file : folder.entryList({QStringLiteral("*.png")})) {
+    icon.addFile(folder.filePath(file));  // read only when a size is asked for
+  }
+  QApplication::setWindowIcon(icon);
 }
 
 void TApplication::ShowMainForm() {

@@ -19,9 +19,13 @@ void RunHandler(const std::function<void()>& handler);
 // The application's title: the program's file name without its extension.
 std::string ApplicationTitle();
 
+// Qt's own translations for the locale, so that the boxes' buttons speak the user's language
+// (Ja and Nee on a Dutch desktop); English when none are installed for it.
+void InstallTranslations(const QLocale& locale);
+
 class TApplication {
  public:
-  // Installs the real boxes, which a responder may still stand in for.
+  // Installs the real boxes, which a responder may still stand in for, in the user's language.
   TApplication(int& argc, char** argv);
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
@@ -35,6 +39,10 @@ class TApplication {
     mainForm_ = std::move(form);
     RunHandler([this] { mainForm_->FormCreate(); });
   }
+
+  // The program's application id, which its desktop entry is named after, and its icon: the
+  // PNG files of a resource folder, one for each size.
+  void SetDesktopIdentity(const std::string& applicationId, const std::string& iconFolder);
 
   // Shows the main form if it is not yet visible and delivers events until it is closed.
   int Run();

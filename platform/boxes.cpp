@@ -30,8 +30,20 @@ int WidthForTitle(const QString& title) {
   return QFontMetrics(titleFont).horizontalAdvance(title) + 160;
 }
 
+// Qt's own words for the standard buttons, in the language of the translations installed.
+QString ButtonText(const char* english) {
+  return QCoreApplication::translate("QPlatformTheme", english);
+}
+
+// The letter after the "&" of a button's text: "&Ja" gives J.
+QChar Mnemonic(const QString& text) {
+  const qsizetype at = text.indexOf(QLatin1Char('&'));
+  return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+}
+
 // The question box: the question in the title bar, an empty body, and no way out but Yes or
-// No (no close box, Escape ignored). Y and N answer as the buttons do.
+// No (no close box, Escape ignored). Y and N answer as the buttons do, and so do the buttons'
+// own letters in the user's language (J for "Ja").
 class QuestionBox final : public QDialog {
  public:
   explicit QuestionBox(const QString& question) : QDialog(QApplication::activeWindow()) {
@@ -41,8 +53,11 @@ class QuestionBox final : public QDialog {
     // Plain text buttons: the icon theme's pictures would cost more to load than the box.
     auto* buttons = new QDialogButtonBox;
     buttons->setCenterButtons(true);
-    QPushButton* yes = buttons->addButton(QDialogButtonBox::tr("&Yes"), QDialogButtonBox::YesRole);
-    QPushButton* no = buttons->addButton(QDialogButtonBox::tr("&No"), QDialogButtonBox::NoRole);
+    const QString yesText = ButtonText("&Yes"), noText = ButtonText("&No");
+    yesKey_ = Mnemonic(yesText);
+    noKey_ = Mnemonic(noText);
+    QPushButton* yes = buttons->addButton(yesText, QDialogButtonBox::YesRole);
+    QPushButton* no = buttons->addButton(noText, QDialogButtonBox::NoRole);
     connect(yes, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect(no, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     yes->setDefault(true);
@@ -54,28 +69,28 @@ class QuestionBox final : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    switch (event->key()) {
-      case Qt::Key_Escape:
-        event->accept();
-        return;
-      case Qt::Key_Y:
-        done(QDialog::Accepted);
-        return;
-      case Qt::Key_N:
-        done(QDialog::Rejected);
-        return;
-      default:
-        QDialog::keyPressEvent(event);
+    const QChar letter = event->text().size() == 1 ? event->text().at(0).toLower() : QChar();
+    if (event->key() == Qt::Key_Escape) {
+      event->accept();
+    } else if (event->key() == Qt::Key_Y || (!letter.isNull() && letter == yesKey_)) {
+      done(QDialog::Accepted);
+    } else if (event->key() == Qt::Key_N || (!letter.isNull() && letter == noKey_)) {
+      done(QDialog::Rejected);
+    } else {
+      QDialog::keyPressEvent(event);
     }
   }
   void closeEvent(QCloseEvent* event) override { event->ignore(); }
   void reject() override {}  // only the No button answers No
+
+ private:
+  QChar yesKey_, noKey_;
 };
 
 void ShowMessageBox(QMessageBox::Icon icon, const std::string& text) {
   QMessageBox box(icon, QString::fromLatin1(ApplicationTitle()), QString::fromLatin1(text),
                   QMessageBox::NoButton, QApplication::activeWindow());
-  box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+  box.setDefaultButton(box.addButton(ButtonText("OK"), QMessageBox::AcceptRole));
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
     grid->addItem(new QSpacerItem(WidthForTitle(box.windowTitle()), 0, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -90,8 +91,10 @@ int CodeForErrno(int error) {
   }
 }
 
-EInOutError::EInOutError(int errorCode)
-    : std::runtime_error(MessageFor(errorCode)), errorCode_(errorCode) {}
+EInOutError::EInOutError(int errorCode, std::string fileName)
+    : std::runtime_error(MessageFor(errorCode)),
+      errorCode_(errorCode),
+      fileName_(std::move(fileName)) {}
 
 std::string EInOutError::MessageFor(int errorCode) {
   // The texts are Latin-1: one byte per character.
@@ -146,15 +149,19 @@ void TextFile::Reset(const std::string& fileName) {
   buffer_.clear();
   pos_ = 0;
   ended_ = false;
+  name_ = fileName;
   if (fileName.empty()) throw EInOutError(ioerror::InvalidFileName);
 
   std::FILE* file = std::fopen(fileName.c_str(), "rb");
-  if (file == nullptr) throw EInOutError(CodeForErrno(errno));
+  if (file == nullptr) {
+    const int code = CodeForErrno(errno);  // before anything else may touch errno
+    throw EInOutError(code, name_);
+  }
   // A directory opens for reading here but holds no text.
   struct stat info {};
   if (fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
     std::fclose(file);
-    throw EInOutError(ioerror::AccessDenied);
+    throw EInOutError(ioerror::AccessDenied, name_);
   }
   file_ = file;
 }
@@ -166,7 +173,7 @@ std::int32_t TextFile::ReadInteger() {
   std::string token;
   while (token.size() < MaxTokenLength && Peek() > 32) token.push_back(static_cast<char>(Next()));
   std::int32_t value = 0;
-  if (!ParseIntegerToken(token, value)) throw EInOutError(ioerror::InvalidNumericInput);
+  if (!ParseIntegerToken(token, value)) throw EInOutError(ioerror::InvalidNumericInput, name_);
   return value;
 }
 
@@ -196,7 +203,10 @@ void TextFile::Close() {
   file_ = nullptr;
   buffer_.clear();
   pos_ = 0;
-  if (result != 0) throw EInOutError(CodeForErrno(errno));
+  if (result != 0) {
+    const int code = CodeForErrno(errno);
+    throw EInOutError(code, name_);
+  }
 }
 
 bool TextFile::Eof() { return Peek() == EndOfInput; }
@@ -225,7 +235,10 @@ void TextFile::Fill() {
   buffer_.resize(count);
   pos_ = 0;
   if (count > 0) return;
-  if (std::ferror(file_)) throw EInOutError(CodeForErrno(errno));
+  if (std::ferror(file_)) {
+    const int code = CodeForErrno(errno);
+    throw EInOutError(code, name_);
+  }
   ended_ = true;
 }
 

@@ -14,14 +14,17 @@ namespace platform {
 // An input/output error with its code and its text (8-bit, each byte one character).
 class EInOutError : public std::runtime_error {
  public:
-  explicit EInOutError(int errorCode);
+  explicit EInOutError(int errorCode, std::string fileName = {});
   int ErrorCode() const { return errorCode_; }
+  // The name the file was opened by, when the error concerns one.
+  const std::string& FileName() const { return fileName_; }
 
   // The text shown for an error code, without the closing full stop.
   static std::string MessageFor(int errorCode);
 
  private:
   int errorCode_;
+  std::string fileName_;
 };
 
 // Error codes of the run-time library.
@@ -63,6 +66,7 @@ class TextFile {
   void Fill();
 
   std::FILE* file_ = nullptr;
+  std::string name_;
   std::vector<unsigned char> buffer_;
   std::size_t pos_ = 0;
   bool ended_ = false;

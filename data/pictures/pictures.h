@@ -32,6 +32,9 @@ void PaintWinPicture(QPainter& painter);
 // The same mascot, startled and dismayed.
 void PaintLossPicture(QPainter& painter);
 
+// The program's icon, size x size pixels: the ace of hearts over a card back on the table.
+void PaintGameIcon(QPainter& painter, int size);
+
 // The font family names the pictures draw their text with; the program registers the
 // faces before the first picture is drawn.
 inline constexpr const char* IndexFontFamily = "Liberation Sans";

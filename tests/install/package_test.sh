@@ -12,7 +12,8 @@ data=$(realpath "${2:?usage: package_test.sh path/to/build path/to/data}")
 for tool in cpack Xvfb; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2 && exit 77; }
 done
-for tool in dpkg dpkg-deb objdump ldd xdpyinfo xdotool xwininfo xprop import; do
+for tool in dpkg dpkg-deb objdump ldd xdpyinfo xdotool xwininfo xprop import lintian appstreamcli \
+  desktop-file-validate man; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2 && exit 1; }
 done
 
@@ -53,17 +54,27 @@ depends=$(field Depends)
 [[ ",$depends," == *[,\ ]qt6-qpa-plugins[,\ ]* ]] ||
   fail "the package does not depend on qt6-qpa-plugins: $depends"
 
-# Exactly the two programs, the card files, the launcher and the desktop entries, under /usr,
-# owned by root, programs executable and the rest not.
+# Exactly what the install rules put in place, under /usr, owned by root, programs executable
+# and the rest not.
+game=example.c_seed_75146980.pelmo show=example.c_seed_75146980.flashpic
 declare -A expected=(
-  [./usr/bin/d_pelmo]=-rwxr-xr-x
-  [./usr/bin/flashpic]=-rwxr-xr-x
+  [./usr/games/d_pelmo]=-rwxr-xr-x
+  [./usr/games/flashpic]=-rwxr-xr-x
   [./usr/libexec/pelmo/d_pelmo]=-rwxr-xr-x
-  [./usr/libexec/pelmo/werte.txt]=-rw-r--r--
-  [./usr/libexec/pelmo/sorten.txt]=-rw-r--r--
-  [./usr/share/applications/d_pelmo.desktop]=-rw-r--r--
-  [./usr/share/applications/flashpic.desktop]=-rw-r--r--
+  [./usr/share/games/pelmo/werte.txt]=-rw-r--r--
+  [./usr/share/games/pelmo/sorten.txt]=-rw-r--r--
+  [./usr/share/applications/$game.desktop]=-rw-r--r--
+  [./usr/share/applications/$show.desktop]=-rw-r--r--
+  [./usr/share/metainfo/$game.metainfo.xml]=-rw-r--r--
+  [./usr/share/metainfo/$show.metainfo.xml]=-rw-r--r--
+  [./usr/share/man/man6/d_pelmo.6.gz]=-rw-r--r--
+  [./usr/share/man/man1/flashpic.1.gz]=-rw-r--r--
+  [./usr/share/doc/pelmo/copyright]=-rw-r--r--
+  [./usr/share/doc/pelmo/changelog.gz]=-rw-r--r--
 )
+for size in 16 24 32 48 64 128 256; do
+  for id in $game $show; do expected[./usr/share/icons/hicolor/${size}x$size/apps/$id.png]=-rw-r--r--; done
+done
 declare -A seen=()
 while read -r mode owner _ _ _ path _; do
   [[ $owner == root/root ]] || fail "$path belongs to $owner"
@@ -79,16 +90,44 @@ done < <(dpkg-deb -c "$deb")
 for path in "${!expected[@]}"; do
   [[ -n ${seen[$path]:-} ]] || fail "the package lacks $path"
 done
+[[ $(field Recommends) == *qt6-translations-l10n* ]] ||
+  fail "the package does not recommend Qt's translations: $(field Recommends)"
+
+# Debian's own checks of the package, its desktop entries and its metainfo: not one error or
+# warning (notes are fine).
+if command -v lintian >/dev/null; then
+  lintian --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || true
+  if grep -E '^(E|W): ' "$work/lintian.log"; then fail "lintian found fault with the package"; fi
+  log "lintian: no error and no warning"
+else
+  fail "lintian is not installed"
+fi
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 for file in werte.txt sorten.txt; do
-  cmp -s "$root/usr/libexec/pelmo/$file" "$data/$file" || fail "$file differs from $data/$file"
+  cmp -s "$root/usr/share/games/pelmo/$file" "$data/$file" || fail "$file differs from $data/$file"
+done
+appstreamcli validate --no-net --pedantic "$root"/usr/share/metainfo/*.xml >"$work/appstream.log" 2>&1 ||
+  fail "appstreamcli found fault with the metainfo: $(cat "$work/appstream.log")"
+if grep -E '^ *(E|W): ' "$work/appstream.log"; then fail "appstreamcli warned"; fi
+for page in man6/d_pelmo.6.gz man1/flashpic.1.gz; do
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+    man --warnings -E UTF-8 -l -Tutf8 -Z "$root/usr/share/man/$page" 2>&1 >/dev/null)
+  [[ -z $warnings ]] || fail "the manual page $page has faults: $warnings"
+done
+for program in usr/games/d_pelmo usr/games/flashpic; do
+  out=$(env -u DISPLAY "$root/$program" --help) || fail "$program --help failed"
+  [[ $out == Usage:* ]] || fail "$program --help said: $out"
+  status=0
+  env -u DISPLAY "$root/$program" --bogus 2>"$work/err" || status=$?
+  ((status == 2)) && [[ $(wc -l <"$work/err") == 1 ]] ||
+    fail "$program --bogus ended with $status and said: $(cat "$work/err")"
 done
 
 # Every library a program links comes from a package the package depends on.
 needed=()
-for program in usr/bin/flashpic usr/libexec/pelmo/d_pelmo; do
+for program in usr/games/flashpic usr/libexec/pelmo/d_pelmo; do
   libs=$(ldd "$root/$program")
   [[ $libs != *"not found"* ]] || fail "$program links a library that is missing: $libs"
   for lib in $(objdump -p "$root/$program" | awk '/NEEDED/ {print $2}'); do
@@ -113,18 +152,18 @@ done
 
 # The desktop entries start what the package installed where it installed it.
 entry_value() { sed -n "s/^$2=//p" "$root/usr/share/applications/$1.desktop"; }
-[[ $(entry_value d_pelmo Exec) == /usr/bin/d_pelmo ]] ||
-  fail "d_pelmo.desktop starts $(entry_value d_pelmo Exec)"
-[[ $(entry_value d_pelmo Path) == /usr/libexec/pelmo ]] ||
-  fail "d_pelmo.desktop starts in $(entry_value d_pelmo Path)"
-[[ $(entry_value flashpic Exec) == /usr/bin/flashpic ]] ||
-  fail "flashpic.desktop starts $(entry_value flashpic Exec)"
-if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$root"/usr/share/applications/*.desktop ||
-    fail "desktop-file-validate found fault with the desktop entries"
-else
-  log "NOTE: no desktop-file-validate (desktop-file-utils), the entries' syntax is not checked"
-fi
+[[ $(entry_value $game Exec) == /usr/games/d_pelmo ]] ||
+  fail "the game's entry starts $(entry_value $game Exec)"
+[[ $(entry_value $game Path) == /usr/share/games/pelmo ]] ||
+  fail "the game's entry starts in $(entry_value $game Path)"
+[[ $(entry_value $show Exec) == /usr/games/flashpic ]] ||
+  fail "flashpic's entry starts $(entry_value $show Exec)"
+for id in $game $show; do
+  [[ $(entry_value $id Icon) == "$id" ]] || fail "$id.desktop names the icon $(entry_value $id Icon)"
+done
+complaints=$(desktop-file-validate "$root"/usr/share/applications/*.desktop 2>&1) ||
+  fail "desktop-file-validate found fault with the desktop entries: $complaints"
+[[ -z $complaints ]] || fail "desktop-file-validate said: $complaints"
 log "the package holds the expected files"
 
 # --- the unpacked programs on a display -------------------------------------------------------
@@ -200,12 +239,12 @@ log "display $DISPLAY"
 
 # Started from a folder without card files: the launcher must find its own.
 cd "$work"
-QT_QPA_PLATFORM=xcb "$root/usr/bin/d_pelmo" >"$work/app.log" 2>&1 &
+QT_QPA_PLATFORM=xcb "$root/usr/games/d_pelmo" >"$work/app.log" 2>&1 &
 app_pid=$!
 win=$(await_window PELMO)
 question='Wil jij de spelregel lezen?'
 box=$(await_window "${question//\?/\\?}")
-check_process usr/libexec/pelmo/d_pelmo usr/libexec/pelmo
+check_process usr/libexec/pelmo/d_pelmo usr/share/games/pelmo
 focus "$box"
 xdotool key n
 window_gone "${question//\?/\\?}"
@@ -236,10 +275,10 @@ else
 fi
 log "the game ended when it was closed"
 
-QT_QPA_PLATFORM=xcb "$root/usr/bin/flashpic" >"$work/app.log" 2>&1 &
+QT_QPA_PLATFORM=xcb "$root/usr/games/flashpic" >"$work/app.log" 2>&1 &
 app_pid=$!
 win=$(await_window Form1)
-check_process usr/bin/flashpic
+check_process usr/games/flashpic
 if [[ -n $have_wm ]]; then
   click_close_box "$win"
   expect_exit 0

@@ -1,0 +1,62 @@
+# What each program brings to the desktop: its icon at the icon theme's sizes (drawn by
+# tools/icon-export at build time, compiled into the program as its window icon and installed
+# in the hicolor theme), its desktop entry, its AppStream metainfo and its manual page.
+
+set(PELMO_ID_DOMAIN "example.c_seed_75146980" CACHE STRING
+    "Reverse-DNS domain of the application ids (from the maintainers' address)")
+set(PELMO_GAME_ID "${PELMO_ID_DOMAIN}.pelmo")
+set(PELMO_FLASHPIC_ID "${PELMO_ID_DOMAIN}.flashpic")
+set(PELMO_ICON_SIZES 16 24 32 48 64 128 256)
+# Programs a person starts; Debian wants games in /usr/games. The game's card files go with its
+# other data that no architecture changes, the game program itself beside the other programs
+# that only other programs start.
+set(PELMO_INSTALL_GAMESDIR "games" CACHE STRING "Where the programs go, under the prefix")
+set(PELMO_INSTALL_GAMEDATADIR "${CMAKE_INSTALL_DATADIR}/games/pelmo")
+set(PELMO_INSTALL_GAMEPROGRAMDIR "${CMAKE_INSTALL_LIBEXECDIR}/pelmo")
+
+find_program(PELMO_GZIP gzip REQUIRED)
+
+# pelmo_desktop_files(TARGET KIND ID ENTRY METAINFO MANPAGE SECTION)
+function(pelmo_desktop_files target kind id entry metainfo manpage section)
+  set(icons)
+  foreach(size IN LISTS PELMO_ICON_SIZES)
+    list(APPEND icons "${CMAKE_CURRENT_BINARY_DIR}/icons/${size}.png")
+  endforeach()
+  add_custom_command(
+    OUTPUT ${icons}
+    COMMAND icon-export ${kind} "${CMAKE_CURRENT_BINARY_DIR}/icons"
+    DEPENDS icon-export
+    COMMENT "Drawing the icons of ${target}")
+  foreach(size IN LISTS PELMO_ICON_SIZES)
+    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/icons/${size}.png"
+                                PROPERTIES QT_RESOURCE_ALIAS "${size}.png")
+    install(FILES "${CMAKE_CURRENT_BINARY_DIR}/icons/${size}.png"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
+            RENAME "${id}.png")
+  endforeach()
+  qt_add_resources(${target} "${target}_icon" PREFIX "/icon" FILES ${icons})
+
+  # The manual page, compressed as Debian wants it: best, and without a name or time stamp.
+  get_filename_component(page "${manpage}" NAME)
+  add_custom_command(
+    OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${page}.gz"
+    COMMAND ${PELMO_GZIP} -9n -c "${manpage}" > "${CMAKE_CURRENT_BINARY_DIR}/${page}.gz"
+    DEPENDS "${manpage}")
+  add_custom_target(${target}_manpage ALL DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/${page}.gz")
+  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${page}.gz"
+          DESTINATION "${CMAKE_INSTALL_MANDIR}/man${section}")
+
+  install(FILES "${metainfo}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo"
+          RENAME "${id}.metainfo.xml")
+  # The entry names absolute paths, so it is written at install time, for the prefix
+  # installed to (cmake --install --prefix, or the package's).
+  install(CODE "
+    set(PELMO_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+    set(PELMO_INSTALL_GAMESDIR \"${PELMO_INSTALL_GAMESDIR}\")
+    set(PELMO_INSTALL_GAMEDATADIR \"${PELMO_INSTALL_GAMEDATADIR}\")
+    set(PELMO_ID \"${id}\")
+    configure_file(\"${entry}\" \"${CMAKE_CURRENT_BINARY_DIR}/install/${id}.desktop\" @ONLY)
+  ")
+  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/install/${id}.desktop"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+endfunction()
