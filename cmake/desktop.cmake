@@ -7,6 +7,9 @@ set(PELMO_ID_DOMAIN "example.c_seed_75146980" CACHE STRING
 set(PELMO_GAME_ID "${PELMO_ID_DOMAIN}.pelmo")
 set(PELMO_FLASHPIC_ID "${PELMO_ID_DOMAIN}.flashpic")
 set(PELMO_ICON_SIZES 16 24 32 48 64 128 256)
+# The window icon needs only the small ones; every size given costs start-up time, as the
+# window system is handed all of them before the window shows.
+set(PELMO_WINDOW_ICON_SIZES 16 32 48 64)
 # Programs a person starts; Debian wants games in /usr/games. The game's card files go with its
 # other data that no architecture changes, the game program itself beside the other programs
 # that only other programs start.
@@ -19,8 +22,12 @@ find_program(PELMO_GZIP gzip REQUIRED)
 # pelmo_desktop_files(TARGET KIND ID ENTRY METAINFO MANPAGE SECTION)
 function(pelmo_desktop_files target kind id entry metainfo manpage section)
   set(icons)
+  set(window_icons)
   foreach(size IN LISTS PELMO_ICON_SIZES)
     list(APPEND icons "${CMAKE_CURRENT_BINARY_DIR}/icons/${size}.png")
+    if(size IN_LIST PELMO_WINDOW_ICON_SIZES)
+      list(APPEND window_icons "${CMAKE_CURRENT_BINARY_DIR}/icons/${size}.png")
+    endif()
   endforeach()
   add_custom_command(
     OUTPUT ${icons}
@@ -34,7 +41,7 @@ function(pelmo_desktop_files target kind id entry metainfo manpage section)
             DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
             RENAME "${id}.png")
   endforeach()
-  qt_add_resources(${target} "${target}_icon" PREFIX "/icon" FILES ${icons})
+  qt_add_resources(${target} "${target}_icon" PREFIX "/icon" FILES ${window_icons})
 
   # The manual page, compressed as Debian wants it: best, and without a name or time stamp.
   get_filename_component(page "${manpage}" NAME)

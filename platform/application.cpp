@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPointer>
+#include <QTimer>
 #include <QTranslator>
 
 #include <exception>
@@ -75,12 +76,17 @@ TApplication::~TApplication() {
 void TApplication::SetDesktopIdentity(const std::string& applicationId,
                                       const std::string& iconFolder) {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
-  QIcon icon;
-  const QDir folder(QString::fromLatin1(iconFolder));
-  for (const QString& file : folder.entryList({QStringLiteral("*.png")})) {
-    icon.addFile(folder.filePath(file));  // read only when a size is asked for
-  }
-  QApplication::setWindowIcon(icon);
+  // The window system is handed every size of the icon, which costs a few milliseconds; the
+  // window need not wait for it to show, so it follows as soon as the event loop runs.
+  const QString folder = QString::fromLatin1(iconFolder);
+  QTimer::singleShot(0, qApp, [folder] {
+    QIcon icon;
+    const QDir pictures(folder);
+    for (const QString& file : pictures.entryList({QStringLiteral("*.png")})) {
+      icon.addFile(pictures.filePath(file));
+    }
+    QApplication::setWindowIcon(icon);
+  });
 }
 
 void TApplication::ShowMainForm() {
