@@ -9,16 +9,8 @@ set -euo pipefail
 program=$(realpath "${1:?usage: keyboard_e2e.sh path/to/d_pelmo path/to/data}")
 data=$(realpath "${2:?usage: keyboard_e2e.sh path/to/d_pelmo path/to/data}")
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdpyinfo xdotool xprop dbus-run-session /usr/libexec/at-spi-bus-launcher; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2 && exit 77; }
-done
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
-  { echo "SKIP: python3-pyatspi is not installed" >&2 && exit 77; }
-
-# The accessibility bus needs a session bus of its own.
-if [[ -z ${PELMO_E2E_SESSION:-} ]]; then
-  exec env PELMO_E2E_SESSION=1 dbus-run-session -- bash "$0" "$@"
-fi
+# shellcheck source=../lib/accessibility.sh
+source "$here/../lib/accessibility.sh"
 
 work=$(mktemp -d)
 xvfb_pid='' wm_pid='' bus_pid='' app_pid=''
@@ -38,9 +30,7 @@ fail() {
 
 start_display 141 150
 start_wm || fail "the keyboard test needs openbox"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-bus_pid=$!
-sleep 1
+start_accessibility_bus
 
 (cd "$data" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program") \
   >"$work/game.log" 2>&1 &

@@ -9,17 +9,10 @@ set -euo pipefail
 program=$(realpath "${1:?usage: locale_e2e.sh path/to/d_pelmo path/to/data}")
 data=$(realpath "${2:?usage: locale_e2e.sh path/to/d_pelmo path/to/data}")
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdpyinfo xdotool xprop dbus-run-session /usr/libexec/at-spi-bus-launcher; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2 && exit 77; }
-done
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
-  { echo "SKIP: python3-pyatspi is not installed" >&2 && exit 77; }
 [[ -f /usr/share/qt6/translations/qtbase_nl.qm ]] ||
   { echo "SKIP: Qt's translations (qt6-translations-l10n) are not installed" >&2 && exit 77; }
-
-if [[ -z ${PELMO_E2E_SESSION:-} ]]; then
-  exec env PELMO_E2E_SESSION=1 dbus-run-session -- bash "$0" "$@"
-fi
+# shellcheck source=../lib/accessibility.sh
+source "$here/../lib/accessibility.sh"
 
 work=$(mktemp -d)
 xvfb_pid='' wm_pid='' bus_pid='' app_pid=''
@@ -37,9 +30,7 @@ fail() {
 
 start_display 161 170
 start_wm || true
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-bus_pid=$!
-sleep 1
+start_accessibility_bus
 
 for language in "nl_NL.UTF-8 Ja Nee j" "de_DE.UTF-8 Ja Nein j" "C.UTF-8 Yes No y"; do
   read -r locale yes no key <<<"$language"

@@ -12,17 +12,11 @@ set -euo pipefail
 program=$(realpath "${1:?usage: orca_e2e.sh path/to/d_pelmo path/to/data}")
 data=$(realpath "${2:?usage: orca_e2e.sh path/to/d_pelmo path/to/data}")
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdpyinfo xdotool xprop openbox orca dbus-run-session \
-  /usr/libexec/at-spi-bus-launcher; do
+for tool in openbox orca; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2 && exit 77; }
 done
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
-  { echo "SKIP: python3-pyatspi is not installed" >&2 && exit 77; }
-
-# Orca and the accessibility bus need a session bus of their own.
-if [[ -z ${PELMO_E2E_SESSION:-} ]]; then
-  exec env PELMO_E2E_SESSION=1 dbus-run-session -- bash "$0" "$@"
-fi
+# shellcheck source=../lib/accessibility.sh
+source "$here/../lib/accessibility.sh"
 
 work=$(mktemp -d)
 xvfb_pid='' wm_pid='' bus_pid='' orca_pid='' app_pid=''
@@ -70,8 +64,7 @@ if orca.debug.debugFile:
 PY
 
 start_display 151 160
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-bus_pid=$!
+start_accessibility_bus
 start_wm || fail "the screen reader test needs openbox"
 orca --replace -u "$work/orca" --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
 orca_pid=$!
