@@ -12,10 +12,6 @@
 
 namespace {
 
-QString Text(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The installed Liberation Sans, asked for by name as any program would.
 QFont FontFor(design::Font font) {
   const design::FontSpec spec = design::SpecOf(font);
@@ -49,13 +45,13 @@ int main(int argc, char** argv) {
         control = new QWidget(&window);
         break;
       case design::Kind::Label: {
-        auto* label = new QLabel(Text(c.text), &window);
+        auto* label = new QLabel(QString::fromLatin1(c.text), &window);
         if (c.number != 3) SetBackground(*label, QColor(255, 255, 0));
         control = label;
         break;
       }
       case design::Kind::Button: {
-        auto* button = new QPushButton(Text(c.text), &window);
+        auto* button = new QPushButton(QString::fromLatin1(c.text), &window);
         button->setAutoDefault(false);
         control = button;
         break;
