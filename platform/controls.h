@@ -176,11 +176,12 @@ class TForm : public ui::Form {
   const TControl* Marked() const { return marked_; }
 
   // A screen reader says the text now, while the keyboard focus stays where it is. Nothing
-  // changes on the screen; without a screen reader nothing happens at all.
+  // changes on the screen.
   void Announce(const std::string& text);
   // Tells a screen reader that this control has the focus, so that it says its name, while the
   // keyboard focus stays on its button; nullptr for none.
   void SetAccessibleFocus(const TControl* control);
+
   void ShowAndFocus() override;
   void Close() override;
   bool Closed() const { return closed_; }
