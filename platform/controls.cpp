@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRegion>
 #include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
@@ -42,16 +43,22 @@ bool IsCursorKey(int key) {
 
 // A frame that shows on the green table and on a white card alike: black outside, yellow
 // inside, in whole pixels so that it stays sharp at any scale.
+constexpr int FrameBlack = 2, FrameYellow = 2, FrameWidth = FrameBlack + FrameYellow;
+
+// The pixels the frame around a rectangle covers.
+QRegion FrameRing(const QRect& around) {
+  const QRect outer = around.adjusted(-FrameWidth, -FrameWidth, FrameWidth, FrameWidth);
+  return QRegion(outer).subtracted(QRegion(around));
+}
+
 void PaintFrame(QPainter& painter, const QRect& around) {
-  constexpr int Black = 2, Yellow = 2;
-  const int width = Black + Yellow;
-  QPainterPath black;
-  black.addRect(around.adjusted(-width, -width, width, width));
-  black.addRect(around.adjusted(-Yellow, -Yellow, Yellow, Yellow));
-  painter.fillPath(black, Qt::black);
-  QPainterPath yellow;
-  yellow.addRect(around.adjusted(-Yellow, -Yellow, Yellow, Yellow));
+  const QRect inner = around.adjusted(-FrameYellow, -FrameYellow, FrameYellow, FrameYellow);
+  QPainterPath black, yellow;
+  black.addRect(around.adjusted(-FrameWidth, -FrameWidth, FrameWidth, FrameWidth));
+  black.addRect(inner);
+  yellow.addRect(inner);
   yellow.addRect(around);
+  painter.fillPath(black, Qt::black);
   painter.fillPath(yellow, QColor(255, 221, 0));
 }
 
@@ -408,7 +415,16 @@ class TForm::Frames final : public QWidget, public Described {
   Frames(TForm& owner, QWidget& canvas) : QWidget(&canvas), owner_(owner) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    connect(qApp, &QApplication::focusChanged, this, [this] { update(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { Refresh(); });
+  }
+
+  // Repaints where a frame was or now is, and nowhere else: the overlay lies over the whole
+  // table, and repainting all of it would repaint every card beneath at each move.
+  void Refresh() {
+    const QRegion rings = Rings();
+    if (rings == drawn_) return;
+    update(rings.united(drawn_));
+    drawn_ = rings;
   }
 
   // Only drawing: nothing a screen reader should present.
@@ -428,18 +444,32 @@ class TForm::Frames final : public QWidget, public Described {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
+    for (const QRect& framed : Framed()) PaintFrame(painter, framed);
+  }
+
+ private:
+  // The marked control while it shows, and the focused button while the keyboard is in use
+  // and the window active.
+  std::vector<QRect> Framed() const {
+    std::vector<QRect> framed;
     if (const TControl* marked = owner_.marked_; marked && marked->Visible()) {
-      PaintFrame(painter, marked->Widget().geometry());
+      framed.push_back(marked->Widget().geometry());
     }
     const QWidget* focus = window()->focusWidget();
     if (owner_.keyboardInUse_ && focus && focus->parentWidget() == parentWidget() &&
         focus->isVisible() && window()->isActiveWindow()) {
-      PaintFrame(painter, focus->geometry());
+      framed.push_back(focus->geometry());
     }
+    return framed;
+  }
+  QRegion Rings() const {
+    QRegion rings;
+    for (const QRect& framed : Framed()) rings += FrameRing(framed);
+    return rings;
   }
 
- private:
   TForm& owner_;
+  QRegion drawn_;  // where the frames were last drawn
 };
 
 TForm::TForm() : view_(std::make_unique<View>(*this)), canvas_(new QWidget) {
@@ -535,17 +565,17 @@ void TForm::ControlsChanged() {
   const QSize wanted(extent.right() + 1, extent.bottom() + 1);
   if (canvas_->size() != wanted) canvas_->resize(wanted);
   if (frames_->size() != wanted) frames_->resize(wanted);
-  frames_->update();
+  frames_->Refresh();
 }
 
 void TForm::RepaintFrames() {
-  if (frames_) frames_->update();
+  if (frames_) frames_->Refresh();
 }
 
 void TForm::SetMarked(const TControl* control) {
   marked_ = control;
   if (control) view_->ensureWidgetVisible(const_cast<QWidget*>(&control->Widget()), 8, 8);
-  frames_->update();
+  frames_->Refresh();
 }
 
 void TForm::Announce(const std::string& text) {

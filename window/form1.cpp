@@ -149,11 +149,11 @@ void TForm1::Build() {
         break;
       }
       case design::Kind::Label: {
-        const QColor background = c.number == 3 ? TableGreen() : QColor(255, 255, 0);
-        auto& label =
-            Add<platform::TLabel>(name, c.left, c.top, c.width, c.height, std::string(c.text),
-                                  fonts::FontFor(c.font), background);
-        if (c.number == 3) label.SetStatusLine();
+        const bool statusLine = c.number == 3;  // on the table itself, not in a yellow box
+        auto& label = Add<platform::TLabel>(name, c.left, c.top, c.width, c.height,
+                                            std::string(c.text), fonts::FontFor(c.font),
+                                            statusLine ? TableGreen() : QColor(255, 255, 0));
+        if (statusLine) label.SetStatusLine();
         this->*LabelMembers[c.number] = &label;
         Window.Labels[c.number] = &label;
         break;

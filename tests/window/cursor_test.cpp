@@ -4,6 +4,8 @@
 // trumps.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -278,6 +280,13 @@ namespace {
 class FrameTest : public CursorTest {
  protected:
   QColor Pixel(int x, int y) { return form_->Widget().grab().toImage().pixelColor(x, y); }
+  // What the window system was last given for the window: only the parts repainted change.
+  QColor OnScreen(int x, int y) {
+    QApplication::processEvents();
+    const QImage shown =
+        QGuiApplication::primaryScreen()->grabWindow(form_->Widget().winId()).toImage();
+    return shown.pixelColor(x, y);
+  }
   void Activate() {
     form_->Widget().activateWindow();
     QApplication::processEvents();
@@ -293,6 +302,19 @@ TEST_F(FrameTest, TheCursorFrameSurroundsItsCardUntilAMouseClick) {
   EXPECT_EQ(Pixel(175 + 40, 395), Green);
   QTest::mouseClick(&form_->Canvas(), Qt::LeftButton, {}, QPoint(480, 160));
   EXPECT_EQ(Pixel(175 + 40, 399), Green);
+}
+
+TEST_F(FrameTest, TheScreenFollowsTheFrameWhereItWasAndWhereItGoes) {
+  form_->ShowAndFocus();
+  Press(Qt::Key_Right);  // H7 at (175, 400), D8 at (250, 400)
+  EXPECT_EQ(OnScreen(175 + 40, 399), Yellow);
+  Press(Qt::Key_Right);
+  EXPECT_EQ(OnScreen(175 + 40, 399), Green) << "the old frame is painted away";
+  EXPECT_EQ(OnScreen(250 + 40, 399), Yellow);
+  form_->ImageNo(Card("D8"))->Click();  // the card rises, and its frame with it
+  EXPECT_EQ(OnScreen(250 + 40, 379), Yellow);
+  EXPECT_EQ(OnScreen(250 + 40, 477), Yellow) << "under the raised card";
+  EXPECT_EQ(OnScreen(250 + 40, 498), Green) << "no frame left under where the card lay";
 }
 
 TEST_F(FrameTest, TheFocusedButtonIsFramedWhileTheKeyboardIsInUse) {
