@@ -3,8 +3,8 @@
 // player holds H7 D8 C9 S10 HB DD (left to right), the computer H9 D7 C7 S7 CK HA, spades are
 // trumps.
 #include <QApplication>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
