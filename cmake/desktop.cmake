@@ -19,6 +19,27 @@ set(PELMO_INSTALL_GAMEPROGRAMDIR "${CMAKE_INSTALL_LIBEXECDIR}/pelmo")
 
 find_program(PELMO_GZIP gzip REQUIRED)
 
+# Installs `template` as `dir`/`name`, written at install time (cmake/installtime.cmake) for the
+# prefix installed to, as it names absolute paths. PROGRAM: the program whose entry it is; ID:
+# the entry's application id; EXECUTABLE: install it as a program.
+function(pelmo_install_written template dir name)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "EXECUTABLE" "ID;PROGRAM" "")
+  set(permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  if(arg_EXECUTABLE)
+    list(APPEND permissions OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
+  endif()
+  # Bracket arguments carry any folder name into the install script unchanged.
+  install(CODE "
+    set(PELMO_INSTALL_GAMESDIR [==[${PELMO_INSTALL_GAMESDIR}]==])
+    set(PELMO_INSTALL_GAMEDATADIR [==[${PELMO_INSTALL_GAMEDATADIR}]==])
+    set(PELMO_INSTALL_GAMEPROGRAMDIR [==[${PELMO_INSTALL_GAMEPROGRAMDIR}]==])
+    set(PELMO_ID [==[${arg_ID}]==])
+    set(PELMO_PROGRAM [==[${arg_PROGRAM}]==])
+    include([==[${PROJECT_SOURCE_DIR}/cmake/installtime.cmake]==])
+    pelmo_install_file([==[${template}]==] [==[${dir}]==] [==[${name}]==] \"${permissions}\")
+  ")
+endfunction()
+
 # pelmo_desktop_files(TARGET KIND ID ENTRY METAINFO MANPAGE SECTION)
 function(pelmo_desktop_files target kind id entry metainfo manpage section)
   set(icons)
@@ -55,15 +76,6 @@ function(pelmo_desktop_files target kind id entry metainfo manpage section)
 
   install(FILES "${metainfo}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo"
           RENAME "${id}.metainfo.xml")
-  # The entry names absolute paths, so it is written at install time, for the prefix
-  # installed to (cmake --install --prefix, or the package's).
-  install(CODE "
-    set(PELMO_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
-    set(PELMO_INSTALL_GAMESDIR \"${PELMO_INSTALL_GAMESDIR}\")
-    set(PELMO_INSTALL_GAMEDATADIR \"${PELMO_INSTALL_GAMEDATADIR}\")
-    set(PELMO_ID \"${id}\")
-    configure_file(\"${entry}\" \"${CMAKE_CURRENT_BINARY_DIR}/install/${id}.desktop\" @ONLY)
-  ")
-  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/install/${id}.desktop"
-          DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+  pelmo_install_written("${entry}" "${CMAKE_INSTALL_DATADIR}/applications" "${id}.desktop"
+                        ID "${id}" PROGRAM "${target}")
 endfunction()

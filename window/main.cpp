@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
   if (const auto status = platform::HandleCommandLine(argc, argv, Program, std::cout, std::cerr)) {
     return *status;
   }
-  platform::TApplication application(argc, argv);
+  platform::QtCommandLine qtCommandLine(argc, argv, platform::FolderStartedIn());
+  platform::TApplication application(qtCommandLine.argc(), qtCommandLine.argv());
   application.SetDesktopIdentity(PELMO_APP_ID, ":/icon");
   application.CreateForm(pelmo::window::Form1);
   return application.Run();
