@@ -116,13 +116,10 @@ install_written() {
     -D "PELMO_PROGRAM=$2" -D "template=$3" -D "dir=$4" -D "name=$5" -D "permissions=$6" \
     -P "$here/install_written.cmake" >/dev/null || fail "could not write $5"
 }
-install_written $game d_pelmo "$here/../../data/d_pelmo.in" games d_pelmo \
+install_written "$game" d_pelmo "$here/../../data/d_pelmo.in" games d_pelmo \
   'OWNER_READ;OWNER_WRITE;OWNER_EXECUTE;GROUP_READ;GROUP_EXECUTE;WORLD_READ;WORLD_EXECUTE'
-for id in $game $show; do
-  template=$here/../../window/d_pelmo.desktop.in program=d_pelmo
-  [ $id = $show ] && template=$here/../../flashpic/flashpic.desktop.in program=flashpic
-  install_written $id $program "$template" share/applications $id.desktop 'OWNER_READ;WORLD_READ'
-done
+install_written "$game" d_pelmo "$here/../../window/d_pelmo.desktop.in" share/applications \
+  "$game.desktop" 'OWNER_READ;WORLD_READ'
 mkdir -p "$absolute/lib/x86_64-linux-gnu/pelmo" "$absolute/data"
 cp "$prefix/libexec/pelmo/d_pelmo" "$absolute/lib/x86_64-linux-gnu/pelmo/"
 cp -r "$prefix/share/games/pelmo" "$absolute/data/"
