@@ -128,4 +128,15 @@ launched "$absolute/usr/share/applications/$game.desktop" \
 [ "${seen[0]}" = "$absolute/usr/games/d_pelmo" ] || fail "the game's entry starts ${seen[0]}"
 [ "${seen[1]}" = "$absolute/data/pelmo" ] || fail "the game's entry starts in ${seen[1]}"
 [ "${seen[2]}" = "$absolute/data/pelmo" ] || fail "the launcher started the game in ${seen[2]}"
+# No quoting lets an entry start a program whose path holds "=": such an install stops, saying so.
+status=0
+out=$(cmake -D "CMAKE_INSTALL_PREFIX=$scratch/a=b" -D PELMO_INSTALL_GAMESDIR=games \
+  -D PELMO_INSTALL_GAMEDATADIR=share/games/pelmo -D PELMO_INSTALL_GAMEPROGRAMDIR=libexec/pelmo \
+  -D "PELMO_ID=$game" -D PELMO_PROGRAM=d_pelmo -D "template=$here/../../window/d_pelmo.desktop.in" \
+  -D dir=share/applications -D name=x.desktop -D permissions=OWNER_READ \
+  -P "$here/install_written.cmake" 2>&1) || status=$?
+if ((status == 0)) || [[ $out != *"whose path holds '='"* ]]; then
+  fail "an entry was written for a program path with \"=\" (status $status): $out"
+fi
+[ ! -e "$scratch/a=b" ] || fail "an install with \"=\" in its prefix left files behind"
 echo "install layout ok"
