@@ -4,7 +4,8 @@
 # the build tree and installed from there, so that an install as root leaves nothing of root's
 # in the build folder.
 
-# The install script runs without the project's policies; these functions keep today's.
+# The install script runs without the project's policies; these functions are written for
+# CMake 3.25's.
 cmake_policy(PUSH)
 cmake_policy(VERSION 3.25)
 
@@ -64,6 +65,17 @@ function(pelmo_from_launcher out dir name)
   set(${out} "${word}" PARENT_SCOPE)
 endfunction()
 
+# A new folder of its own in the temporary folder, for a file to be installed from.
+function(pelmo_scratch_folder out)
+  set(root "$ENV{TMPDIR}")
+  if(NOT IS_ABSOLUTE "${root}" OR NOT IS_DIRECTORY "${root}")
+    set(root /tmp)
+  endif()
+  string(RANDOM LENGTH 16 tag)
+  file(MAKE_DIRECTORY "${root}/pelmo-install-${tag}")
+  set(${out} "${root}/pelmo-install-${tag}" PARENT_SCOPE)
+endfunction()
+
 # Writes `template` for the prefix installed to and installs it as `dir`/`name`. The template
 # sees PELMO_ID, the entry's Exec and Path values and the launcher's two paths.
 function(pelmo_install_file template dir name permissions)
@@ -73,13 +85,7 @@ function(pelmo_install_file template dir name permissions)
   pelmo_entry_string(PELMO_ENTRY_PATH "${data}")
   pelmo_from_launcher(PELMO_LAUNCHER_DATA "${PELMO_INSTALL_GAMEDATADIR}" "")
   pelmo_from_launcher(PELMO_LAUNCHER_PROGRAM "${PELMO_INSTALL_GAMEPROGRAMDIR}" "/d_pelmo")
-
-  set(scratch_root "$ENV{TMPDIR}")
-  if(NOT IS_DIRECTORY "${scratch_root}")
-    set(scratch_root /tmp)
-  endif()
-  string(RANDOM LENGTH 16 tag)
-  set(scratch "${scratch_root}/pelmo-install-${tag}")
+  pelmo_scratch_folder(scratch)
   configure_file("${template}" "${scratch}/${name}" @ONLY)
   pelmo_full_dir(destination "${dir}")
   file(INSTALL "${scratch}/${name}" DESTINATION "${destination}" PERMISSIONS ${permissions})
