@@ -262,10 +262,11 @@ while ! table_green; do
 done
 log "the game runs from the unpacked root and shows its green table"
 for _ in $(seq 50); do
-  xprop -id "$win" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (32 x 32)' && break
+  [[ $(xprop -id "$win" _NET_WM_ICON 2>/dev/null) == *'Icon (32 x 32)'* ]] && break
   sleep 0.1
 done
-xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the game's window has no icon"
+# Read whole: grep -q would leave xprop writing into a closed pipe, which pipefail counts.
+[[ $(xprop -id "$win" _NET_WM_ICON) == *'Icon (32 x 32)'* ]] || fail "the game's window has no icon"
 
 if [[ -n $have_wm ]]; then
   click_close_box "$win"
