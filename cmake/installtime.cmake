@@ -21,6 +21,7 @@ function(pelmo_full_dir out dir)
 endfunction()
 
 # A desktop entry's string value: a reader turns \\, \t, \n and \r back into the characters.
+# (\s matters only for a leading space, which no absolute path has.)
 function(pelmo_entry_string out value)
   string(REPLACE "\\" "\\\\" value "${value}")
   string(REPLACE "\t" "\\t" value "${value}")
