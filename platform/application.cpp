@@ -58,9 +58,7 @@ void InstallTranslations(const QLocale& locale) {
   }
 }
 
-QWidget* BoxOwner(TForm* form) {
-  return form && form->Visible() ? &form->Widget() : nullptr;
-}
+QWidget* BoxOwner(TForm* form) { return form && form->Visible() ? &form->Widget() : nullptr; }
 
 std::string ApplicationTitle() {
   const QString path = QCoreApplication::applicationFilePath();
