@@ -3,7 +3,7 @@
 # no pointer: wayland_player.py plays it through the accessibility bus alone. Qt's requests to
 # the compositor (WAYLAND_DEBUG) must give the window the desktop entry's app id and make the
 # game window the parent of every box. Twice: a whole game at output scale 1, and a deal and
-# "close" at scale 2. Takes about a minute.
+# "close" at scale 2. Takes one to three minutes, longer on a busy machine.
 #
 # Usage: wayland_e2e.sh path/to/d_pelmo path/to/data-folder APP-ID
 # PELMO_E2E_SHOTS=DIR keeps the compositor's screenshots in DIR.

@@ -32,15 +32,23 @@ RESULT_BOX = "d_pelmo"
 
 
 def wait_for(what, probe, limit=20):
-    """Asks probe until it answers something true, for up to limit seconds."""
-    until = time.time() + limit
+    """Asks probe until it answers something true, for up to limit seconds. A window or box
+    that goes while the bus is read fails one reading, not the test."""
+    until, error = time.time() + limit, None
     while True:
-        found = probe()
-        if found:
-            return found
+        try:
+            found = probe()
+            if found:
+                return found
+        except Exception as e:  # pyatspi raises whatever the bus answered
+            error = e
         if time.time() > until:
-            fail(f"{what} never came ({limit} s)")
+            fail(f"{what} never came ({limit} s)" + (f"; the bus said: {error}" if error else ""))
         time.sleep(0.1)
+
+
+def read(app):
+    return wait_for("a reading of the game window", lambda: Window(app))
 
 
 # --- Qt's requests to the compositor -----------------------------------------------------------
@@ -123,7 +131,7 @@ def press(app, title, name, last=False):
     program, so there is nothing to wait for."""
     node = wait_for(f'the button "{name}" in "{title}"',
                     lambda: top(app, title) and button_in(top(app, title), name))
-    before = state(app)
+    before = wait_for("a reading of the game window", lambda: state(app))
     actions = node.queryAction()
     names = [actions.getName(i).lower() for i in range(actions.nActions)]
     if "press" not in names:
@@ -174,7 +182,7 @@ def move(app, player, window):
 
 def deal(app):
     press(app, GAME, "Start")
-    wait_for("six cards in the hand after Start", lambda: len(Window(app).hand()) == 6)
+    wait_for("six cards in the hand after Start", lambda: len(read(app).hand()) == 6)
 
 
 def game(app, data, log, app_id, shots):
@@ -184,7 +192,7 @@ def game(app, data, log, app_id, shots):
     shoot(shots, "deal")
     player = Player(data)
     for _ in range(MAX_MOVES):
-        window = Window(app)
+        window = read(app)
         if RESULT_BOX in window.boxes:
             break
         if window.boxes:
@@ -192,9 +200,10 @@ def game(app, data, log, app_id, shots):
         move(app, player, window)
     else:
         fail(f"no result after {MAX_MOVES} moves")
-    result = [t for t in Window(app).boxes[RESULT_BOX] if t in RESULTS]
+    texts = read(app).boxes[RESULT_BOX]
+    result = [t for t in texts if t in RESULTS]
     if not result:
-        fail(f"the box {RESULT_BOX} tells no result: {Window(app).boxes[RESULT_BOX]}")
+        fail(f"the box {RESULT_BOX} tells no result: {texts}")
     shoot(shots, "result")
     press(app, RESULT_BOX, "OK")
     wait_for("the replay question", lambda: top(app, REPLAY))
