@@ -39,6 +39,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 # translations put the boxes' buttons in the desktop's language.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", qt6-wayland")  # native on a Wayland desktop
 find_program(PELMO_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(PELMO_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

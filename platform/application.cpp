@@ -58,6 +58,8 @@ void InstallTranslations(const QLocale& locale) {
   }
 }
 
+QWidget* BoxOwner(TForm* form) { return form && form->Visible() ? &form->Widget() : nullptr; }
+
 std::string ApplicationTitle() {
   const QString path = QCoreApplication::applicationFilePath();
   return QFileInfo(path).completeBaseName().toLatin1().toStdString();
@@ -65,7 +67,11 @@ std::string ApplicationTitle() {
 
 TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
   InstallTranslations(QLocale::system());
-  InstallDialogBoxes(ShowBox);
+  // Not the active window: none is active yet while the window's first question is asked, and
+  // on some desktops a window is never activated without a keyboard.
+  InstallDialogBoxes([this](DialogKind kind, const std::string& text) {
+    return ShowBox(kind, text, BoxOwner(mainForm_.get()));
+  });
 }
 
 TApplication::~TApplication() {

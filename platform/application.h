@@ -23,9 +23,14 @@ std::string ApplicationTitle();
 // (Ja and Nee on a Dutch desktop); English when none are installed for it.
 void InstallTranslations(const QLocale& locale);
 
+// The window that a box belongs to: the form's, from its first showing until it closes, active
+// or not. Before that there is none, so a box about a failed start-up stands alone.
+QWidget* BoxOwner(TForm* form);
+
 class TApplication {
  public:
-  // Installs the real boxes, which a responder may still stand in for, in the user's language.
+  // Installs the real boxes, which a responder may still stand in for, in the user's language;
+  // they belong to the main form's window (see BoxOwner).
   TApplication(int& argc, char** argv);
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;

@@ -46,7 +46,7 @@ QChar Mnemonic(const QString& text) {
 // own letters in the user's language (J for "Ja").
 class QuestionBox final : public QDialog {
  public:
-  explicit QuestionBox(const QString& question) : QDialog(QApplication::activeWindow()) {
+  QuestionBox(const QString& question, QWidget* owner) : QDialog(owner) {
     setWindowTitle(question);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
@@ -87,9 +87,9 @@ class QuestionBox final : public QDialog {
   QChar yesKey_, noKey_;
 };
 
-void ShowMessageBox(QMessageBox::Icon icon, const std::string& text) {
+void ShowMessageBox(QMessageBox::Icon icon, const std::string& text, QWidget* owner) {
   QMessageBox box(icon, QString::fromLatin1(ApplicationTitle()), QString::fromLatin1(text),
-                  QMessageBox::NoButton, QApplication::activeWindow());
+                  QMessageBox::NoButton, owner);
   box.setDefaultButton(box.addButton(ButtonText("OK"), QMessageBox::AcceptRole));
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
     grid->addItem(new QSpacerItem(WidthForTitle(box.windowTitle()), 0, QSizePolicy::Fixed),
@@ -100,17 +100,17 @@ void ShowMessageBox(QMessageBox::Icon icon, const std::string& text) {
 
 }  // namespace
 
-bool ShowBox(DialogKind kind, const std::string& text) {
+bool ShowBox(DialogKind kind, const std::string& text, QWidget* owner) {
   switch (kind) {
     case DialogKind::Question: {
-      QuestionBox box(QString::fromLatin1(text));
+      QuestionBox box(QString::fromLatin1(text), owner);
       return box.exec() == QDialog::Accepted;
     }
     case DialogKind::Message:
-      ShowMessageBox(QMessageBox::NoIcon, text);
+      ShowMessageBox(QMessageBox::NoIcon, text, owner);
       break;
     case DialogKind::Error:
-      ShowMessageBox(QMessageBox::Critical, text);
+      ShowMessageBox(QMessageBox::Critical, text, owner);
       break;
   }
   return true;

@@ -387,6 +387,9 @@ log "first run on $DISPLAY"
 start_game
 
 q=$(await_box 'Wil jij de spelregel lezen?')
+# The box is the game window's own, also before that window was ever active.
+[[ $(xprop -id "$q" WM_TRANSIENT_FOR) == *"# $(printf '0x%x' "$win")" ]] ||
+  fail "the rules question is not the game window's: $(xprop -id "$q" WM_TRANSIENT_FOR)"
 move_aside "$q"
 look question
 expect '[[ -z $s_hand && $s_backs == 0 ]]' "no card shows behind the rules question"

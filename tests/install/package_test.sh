@@ -92,6 +92,8 @@ for path in "${!expected[@]}"; do
 done
 [[ $(field Recommends) == *qt6-translations-l10n* ]] ||
   fail "the package does not recommend Qt's translations: $(field Recommends)"
+[[ $(field Recommends) == *qt6-wayland* ]] ||
+  fail "the package does not recommend Qt's Wayland platform: $(field Recommends)"
 
 # Debian's own checks of the package, its desktop entries and its metainfo: not one error or
 # warning (notes are fine).

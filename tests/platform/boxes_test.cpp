@@ -1,13 +1,15 @@
-// The real boxes in the user's language: the question box's buttons read as Qt's own
-// translations have them, and their letters answer as Y and N do.
+// The real boxes: which window each belongs to, and the question box in the user's language,
+// its buttons read as Qt's own translations have them and their letters answering as Y and N do.
 #include "boxes.h"
 #include "application.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +42,7 @@ class QuestionBoxTest : public testing::TestWithParam<Language> {
       }
       QTest::keyClick(box, key);
     });
-    return ShowBox(DialogKind::Question, "Wil jij nog een keer spelen?");
+    return ShowBox(DialogKind::Question, "Wil jij nog een keer spelen?", nullptr);
   }
 
   std::vector<std::string> texts_;
@@ -61,6 +63,77 @@ INSTANTIATE_TEST_SUITE_P(Languages, QuestionBoxTest,
                                          Language{"de_DE", "&Ja", "&Nein", 'j', 'n'},
                                          Language{"en_GB", "&Yes", "&No", 'y', 'n'}),
                          [](const auto& info) { return std::string(info.param.locale); });
+
+// What an open box shows of whose it is.
+struct Belonging {
+  QWidget* parent = nullptr;
+  QWindow* transientParent = nullptr;
+  QPoint centre;
+};
+
+class BoxOwnerTest : public testing::TestWithParam<DialogKind> {
+ protected:
+  BoxOwnerTest() { form.SetPlacement(40, 30, 400, 300); }
+
+  // Opens a box of the kind for the form, as the application does, notes whose it is and
+  // answers it with its first button.
+  Belonging Show() {
+    Belonging seen;
+    QTimer::singleShot(0, [&seen] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      seen = {box->parentWidget(), box->windowHandle()->transientParent(),
+              box->frameGeometry().center()};
+      box->findChildren<QPushButton*>().value(0)->click();
+    });
+    ShowBox(GetParam(), "Wil jij het programma sluiten?", BoxOwner(&form));
+    return seen;
+  }
+
+  TForm form;
+};
+
+TEST_P(BoxOwnerTest, ABoxBelongsToTheShownWindowActiveOrNot) {
+  form.ShowAndFocus();
+  QWidget other;  // takes the activation away from the form
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ASSERT_NE(QApplication::activeWindow(), &form.Widget());
+
+  const Belonging seen = Show();
+  EXPECT_EQ(seen.parent, &form.Widget());
+  EXPECT_EQ(seen.transientParent, form.Widget().windowHandle());
+}
+
+TEST_P(BoxOwnerTest, ABoxStandsAloneCentredBeforeTheWindowShowsAndAfterItCloses) {
+  const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+  for (const char* when : {"before the window shows", "after it closed"}) {
+    const Belonging seen = Show();
+    EXPECT_EQ(seen.parent, nullptr) << when;
+    EXPECT_EQ(seen.transientParent, nullptr) << when;
+    EXPECT_LE((seen.centre - screenCentre).manhattanLength(), 2) << when;
+    form.ShowAndFocus();
+    form.Close();
+  }
+}
+
+std::string KindName(const testing::TestParamInfo<DialogKind>& info) {
+  switch (info.param) {
+    case DialogKind::Question:
+      return "Question";
+    case DialogKind::Message:
+      return "Message";
+    case DialogKind::Error:
+      return "Error";
+  }
+  return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BoxOwnerTest,
+                         testing::Values(DialogKind::Question, DialogKind::Message,
+                                         DialogKind::Error),
+                         KindName);
 
 }  // namespace
 }  // namespace platform

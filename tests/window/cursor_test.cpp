@@ -195,7 +195,9 @@ TEST_F(CursorTest, TheEndOfTheGameTakesTheCursorAway) {
 
 // While a box is open the window takes no input, the cursor keys included.
 TEST_F(CursorTest, KeysGoNowhereWhileABoxIsOpen) {
-  platform::InstallDialogBoxes(platform::ShowBox);
+  platform::InstallDialogBoxes([this](platform::DialogKind kind, const std::string& text) {
+    return platform::ShowBox(kind, text, &form_->Widget());
+  });
   platform::ScopedDialogResponder realBoxes({});  // the real boxes, not the test's answers
   bool keySent = false;
   QTimer::singleShot(0, [&] {
