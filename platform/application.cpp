@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <iostream>
+#include <utility>
 
 #include "boxes.h"
 #include "dialogs.h"
@@ -45,6 +46,21 @@ void RunHandler(const std::function<void()>& handler) {
   }
 }
 
+namespace {
+
+std::function<void()>& TextWork() {
+  static std::function<void()> work;
+  return work;
+}
+
+}  // namespace
+
+void DeferUntilText(std::function<void()> work) { TextWork() = std::move(work); }
+
+void PrepareText() {
+  if (const std::function<void()> work = std::exchange(TextWork(), {})) work();
+}
+
 void InstallTranslations(const QLocale& locale) {
   static QPointer<QTranslator> installed;
   delete installed.data();
@@ -65,7 +81,10 @@ std::string ApplicationTitle() {
 
 TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
   InstallTranslations(QLocale::system());
-  InstallDialogBoxes(ShowBox);
+  InstallDialogBoxes([](DialogKind kind, const std::string& text) {
+    PrepareText();
+    return ShowBox(kind, text);
+  });
 }
 
 TApplication::~TApplication() {

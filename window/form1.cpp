@@ -111,7 +111,7 @@ QColor TableGreen() { return QColor(design::Red, design::Green, design::Blue); }
 }  // namespace
 
 TForm1::TForm1() {
-  fonts::RegisterEmbeddedFonts();
+  platform::DeferUntilText(fonts::RegisterEmbeddedFonts);
   SetCaption(std::string(design::Caption));
   SetBackground(TableGreen());
   Build();
