@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <iostream>
+#include <utility>
 
 #include "boxes.h"
 #include "dialogs.h"
@@ -45,6 +46,21 @@ void RunHandler(const std::function<void()>& handler) {
   }
 }
 
+namespace {
+
+std::function<void()>& TextWork() {
+  static std::function<void()> work;
+  return work;
+}
+
+}  // namespace
+
+void DeferUntilText(std::function<void()> work) { TextWork() = std::move(work); }
+
+void PrepareText() {
+  if (const std::function<void()> work = std::exchange(TextWork(), {})) work();
+}
+
 void InstallTranslations(const QLocale& locale) {
   static QPointer<QTranslator> installed;
   delete installed.data();
@@ -70,6 +86,7 @@ TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
   // Not the active window: none is active yet while the window's first question is asked, and
   // on some desktops a window is never activated without a keyboard.
   InstallDialogBoxes([this](DialogKind kind, const std::string& text) {
+    PrepareText();
     return ShowBox(kind, text, BoxOwner(mainForm_.get()));
   });
 }

@@ -19,6 +19,14 @@ void RunHandler(const std::function<void()>& handler);
 // The application's title: the program's file name without its extension.
 std::string ApplicationTitle();
 
+// Work that the first text drawn or measured needs but the first sight of the window does not,
+// such as registering the program's fonts (which loads the font configuration). It runs once:
+// just after the main window is shown, before its first paint, or sooner if text is measured
+// first (a box before the window, a label's new caption). A later call replaces work not yet run.
+void DeferUntilText(std::function<void()> work);
+// Runs the deferred work, if any is left.
+void PrepareText();
+
 // Qt's own translations for the locale, so that the boxes' buttons speak the user's language
 // (Ja and Nee on a Dutch desktop); English when none are installed for it.
 void InstallTranslations(const QLocale& locale);

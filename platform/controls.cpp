@@ -285,6 +285,7 @@ void TLabel::SetStatusLine() {
 }
 
 void TLabel::SetCaption(const std::string& caption) {
+  PrepareText();
   caption_ = caption;
   const QFontMetrics metrics(view_.font());
   const QFontMetricsF exact(view_.font());
@@ -509,6 +510,7 @@ void TForm::SetPlacement(int outerLeft, int outerTop, int clientWidth, int clien
 
 void TForm::ShowAndFocus() {
   view_->show();
+  PrepareText();  // the window is mapped now, and its first paint is still to come
   FocusFirstButton();
 }
 

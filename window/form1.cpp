@@ -111,7 +111,9 @@ QColor TableGreen() { return QColor(design::Red, design::Green, design::Blue); }
 }  // namespace
 
 TForm1::TForm1() {
-  fonts::RegisterEmbeddedFonts();
+  // Loading the font configuration is the largest step the first sight of the window can do
+  // without: the faces are registered once it shows.
+  platform::DeferUntilText(fonts::RegisterEmbeddedFonts);
   SetCaption(std::string(design::Caption));
   SetBackground(TableGreen());
   Build();

@@ -1,4 +1,5 @@
 // Start-up of the game window: the card files, the rules question and what a failure leaves.
+#include <QFontDatabase>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,24 @@ TEST_F(StartUpTest, ReadsTheCardsAndOffersTheRules) {
     EXPECT_TRUE(form_->Button1->Enabled());
     EXPECT_TRUE(form_->Button3->Enabled());
   }
+}
+
+// Registering the faces loads the font configuration, which the first sight of the window does
+// without: they are registered once the window shows, before its first paint.
+TEST_F(StartUpTest, TheFacesAreRegisteredWhenTheWindowShows) {
+  // Application fonts are numbered from 0 in the order a process registers them.
+  if (!QFontDatabase::applicationFontFamilies(0).isEmpty()) {
+    GTEST_SKIP() << "an earlier test in this process registered them";
+  }
+  const std::string suits = GoodSuits();
+  WriteFile("werte.txt", GoodValues);
+  WriteFile("sorten.txt", suits);
+  form_ = std::make_unique<TForm1>();
+  EXPECT_TRUE(QFontDatabase::applicationFontFamilies(0).isEmpty()) << "while the window is built";
+  platform::RunHandler([this] { form_->FormCreate(); });
+  ASSERT_TRUE(form_->Visible());
+  EXPECT_TRUE(
+      QFontDatabase::applicationFontFamilies(0).contains(QStringLiteral("Liberation Sans")));
 }
 
 TEST_F(StartUpTest, MissingValuesFileShowsTheErrorAndSkipsTheRest) {
