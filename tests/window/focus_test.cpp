@@ -231,7 +231,7 @@ TEST_F(FocusTest, ThePressActionOfACardIsRefusedWhereAClickCouldNotReach) {
   press(form_->ImageNo(Card("H7")));
   QApplication::processEvents();
   EXPECT_EQ(SelectedCardNo, Card("H7")) << "as a click once it is closed";
-  press(form_->ImageNo(Card("H7")));
+  press(form_->ImageNo(Card("D8")));
   form_->Close();  // before the queued click runs
   QApplication::processEvents();
   EXPECT_EQ(SelectedCardNo, Card("H7")) << "a click on a closed window";
