@@ -66,6 +66,13 @@ TEST(HeldKeysTest, AHeldReturnPressesAButtonOnce) {
   QTest::simulateEvent(&button.Widget(), true, Qt::Key_Return, Qt::NoModifier, "\r", false);
   Repeat(&button.Widget(), {Qt::Key_Return, "\r"});
   EXPECT_EQ(clicks, 1);
+  // An X server's repeat that Qt took for a release and a fresh press: both at one moment.
+  for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+    QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    event.setTimestamp(1000);
+    QApplication::sendEvent(&button.Widget(), &event);
+  }
+  EXPECT_EQ(clicks, 1) << "a press at the moment of the release";
   QTest::keyClick(&button.Widget(), Qt::Key_Return);
   EXPECT_EQ(clicks, 2) << "a fresh press";
 }
