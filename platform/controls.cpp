@@ -641,7 +641,7 @@ void TellFocus(QWidget& widget) {
 
 void TForm::SetAccessibleFocus(const TControl* control) {
   const bool taken = accessibleFocus_ && !control;
-  DropAccessibleFocus();
+  if (control != accessibleFocus_) DropAccessibleFocus();
   accessibleFocus_ = control;
   // A focus event from a window in the background would pull the screen reader there.
   if (!view_->isActiveWindow()) return;
