@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,6 +23,7 @@
 #include <cmath>
 
 #include "application.h"
+#include "heldkeys.h"
 
 namespace platform {
 
@@ -76,8 +78,9 @@ QAccessibleInterface* DescribeOurWidgets(const QString&, QObject* object) {
 
 // A widget described by its role and its name (the widget's accessible name). A control can
 // hold a screen reader's focus without the keyboard focus, and a control with a click handler
-// has a press action that clicks it. The click is queued, so that a screen reader's call
-// returns at once even when the click opens a box.
+// has a press action that clicks it, exactly when a mouse click could. The click is queued, so
+// that a screen reader's call returns at once even when the click opens a box; by the time it
+// runs a box may have opened, so it asks again.
 class ControlDescription final : public QAccessibleWidget {
  public:
   ControlDescription(QWidget* widget, std::function<QAccessible::Role()> role,
@@ -94,10 +97,14 @@ class ControlDescription final : public QAccessibleWidget {
     return Clickable() ? QStringList{pressAction()} : QStringList{};
   }
   void doAction(const QString& action) override {
-    if (action != pressAction() || !Clickable()) return;
+    if (action != pressAction() || !Clickable() || !control_->CanBeClicked()) return;
     TControl* control = control_;
     QMetaObject::invokeMethod(
-        widget(), [control] { control->Click(); }, Qt::QueuedConnection);
+        widget(),
+        [control] {
+          if (control->CanBeClicked()) control->Click();
+        },
+        Qt::QueuedConnection);
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -163,6 +170,7 @@ void TControl::SetVisible(bool visible) {
   if (Visible() == visible) return;
   widget_.setVisible(visible);
   form_.ControlsChanged();
+  if (visible) form_.FollowFocusedButton();
 }
 
 void TControl::SetAccessibleName(const std::string& name) {
@@ -170,6 +178,10 @@ void TControl::SetAccessibleName(const std::string& name) {
 }
 
 bool TControl::HasAccessibleFocus() const { return form_.accessibleFocus_ == this; }
+
+bool TControl::CanBeClicked() const {
+  return Visible() && !form_.closed_ && !QApplication::activeModalWidget();
+}
 
 void TControl::Click() {
   if (!onClick_) return;
@@ -312,6 +324,23 @@ class TButton::View final : public QPushButton {
   TButton* owner = nullptr;
 
  protected:
+  // Qt moves the focus off a button that is disabled or hidden, onto whatever button comes next;
+  // the next Space would press a button the player never chose. The focus stays here instead.
+  bool focusNextPrevChild(bool next) override {
+    if (!isEnabled() || isHidden()) return true;
+    return QPushButton::focusNextPrevChild(next);
+  }
+  // A hidden button takes no key, as a disabled one takes none: Tab, Escape and the cursor keys
+  // go on to the window.
+  bool event(QEvent* event) override {
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (key && isHidden()) return false;
+    return QPushButton::event(event);
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    owner->Form().ButtonFocused(event->reason());
+    QPushButton::focusInEvent(event);
+  }
   // Enter presses the focused button, as Space does; there is no default button. The cursor
   // keys belong to the window, not to the button (which would move the focus with them).
   void keyPressEvent(QKeyEvent* event) override {
@@ -344,7 +373,10 @@ TButton::TButton(TForm& form, std::string name, int left, int top, int width, in
 
 bool TButton::Enabled() const { return Widget().isEnabled(); }
 
-void TButton::SetEnabled(bool enabled) { Widget().setEnabled(enabled); }
+void TButton::SetEnabled(bool enabled) {
+  Widget().setEnabled(enabled);
+  if (enabled) Form().FollowFocusedButton();
+}
 
 std::string TButton::Caption() const {
   return static_cast<const QPushButton&>(Widget()).text().toLatin1().toStdString();
@@ -399,9 +431,13 @@ class TForm::View final : public QScrollArea, public Described {
     owner_.closed_ = true;
     QScrollArea::closeEvent(event);
   }
-  // The focus frame shows only while the window is active.
+  // The focus frame shows only while the window is active. Qt gives the focus of a window
+  // that becomes active to its focus widget, right after this.
   void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::ActivationChange) owner_.RepaintFrames();
+    if (event->type() == QEvent::ActivationChange) {
+      if (isActiveWindow()) owner_.HoldFocusForHiddenButton();
+      owner_.RepaintFrames();
+    }
     QScrollArea::changeEvent(event);
   }
 
@@ -410,12 +446,13 @@ class TForm::View final : public QScrollArea, public Described {
 };
 
 // Above every control, and transparent to the mouse: the frame around the marked control and
-// around the button that has the keyboard focus.
+// around the button that has the keyboard focus. It also holds Qt's focus for a hidden button
+// that has it (see HoldFocusForHiddenButton); Tab never comes here.
 class TForm::Frames final : public QWidget, public Described {
  public:
   Frames(TForm& owner, QWidget& canvas) : QWidget(&canvas), owner_(owner) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::ClickFocus);
     connect(qApp, &QApplication::focusChanged, this, [this] { Refresh(); });
   }
 
@@ -449,17 +486,16 @@ class TForm::Frames final : public QWidget, public Described {
   }
 
  private:
-  // The marked control while it shows, and the focused button while the keyboard is in use
-  // and the window active.
+  // The marked control while it shows, and the focused button, greyed or not, while it shows,
+  // the keyboard is in use and the window active.
   std::vector<QRect> Framed() const {
     std::vector<QRect> framed;
     if (const TControl* marked = owner_.marked_; marked && marked->Visible()) {
       framed.push_back(marked->Widget().geometry());
     }
-    const QWidget* focus = window()->focusWidget();
-    if (owner_.keyboardInUse_ && focus && focus->parentWidget() == parentWidget() &&
-        focus->isVisible() && window()->isActiveWindow()) {
-      framed.push_back(focus->geometry());
+    const TButton* focused = owner_.FocusedButton();
+    if (owner_.keyboardInUse_ && focused && focused->Visible() && window()->isActiveWindow()) {
+      framed.push_back(focused->Widget().geometry());
     }
     return framed;
   }
@@ -479,6 +515,7 @@ TForm::TForm() : view_(std::make_unique<View>(*this)), canvas_(new QWidget) {
     return true;
   }();
   (void)described;
+  IgnoreHeldKeys();
   view_->setWidget(canvas_);
   canvas_->setAutoFillBackground(true);
   view_->viewport()->setAutoFillBackground(true);
@@ -595,12 +632,79 @@ void TForm::Announce(const std::string& text) {
   sentence->show();
 }
 
+namespace {
+
+void TellFocus(QWidget& widget) {
+  QAccessibleEvent event(&widget, QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
 void TForm::SetAccessibleFocus(const TControl* control) {
+  const bool taken = accessibleFocus_ && !control;
+  if (control != accessibleFocus_) DropAccessibleFocus();
   accessibleFocus_ = control;
   // A focus event from a window in the background would pull the screen reader there.
-  if (!control || !view_->isActiveWindow()) return;
-  QAccessibleEvent event(const_cast<QWidget*>(&control->Widget()), QAccessible::Focus);
+  if (!view_->isActiveWindow()) return;
+  if (control) {
+    TellFocus(const_cast<QWidget&>(control->Widget()));
+  } else if (const TButton* focused = FocusedButton(); taken && focused && focused->Visible()) {
+    TellFocus(const_cast<QWidget&>(focused->Widget()));
+  }
+}
+
+// The control's state no longer says focused; whoever takes the focus tells the reader.
+void TForm::DropAccessibleFocus() {
+  if (!accessibleFocus_) return;
+  QWidget& widget = const_cast<QWidget&>(accessibleFocus_->Widget());
+  accessibleFocus_ = nullptr;
+  QAccessible::State focused;
+  focused.focused = true;
+  QAccessibleStateChangeEvent event(&widget, focused);
   QAccessible::updateAccessibility(&event);
+}
+
+// Qt's focus never leaves a button by itself (see TButton::View), so the window's focus widget
+// is the focused button, unless the frames hold the focus for a hidden one.
+const TButton* TForm::FocusedButton() const {
+  const QWidget* focus = view_->focusWidget();
+  if (focus && focus == frames_) return hiddenFocus_;
+  for (const auto& control : controls_) {
+    if (&control->Widget() == focus) return dynamic_cast<const TButton*>(control.get());
+  }
+  return nullptr;
+}
+
+// Tab, Shift+Tab, a click or the window's first showing put the focus on a button, or Qt gave
+// it back. Qt tells the reader of the button, so a card keeps the reader's focus only when the
+// focus came back by itself.
+void TForm::ButtonFocused(Qt::FocusReason reason) {
+  hiddenFocus_ = nullptr;
+  if (reason != Qt::OtherFocusReason) DropAccessibleFocus();
+}
+
+// Qt's focus goes back to the focused button once it can be pressed again: Qt does not give a
+// disabled button the focus when its window becomes active again, and a hidden one's focus was
+// held by the frames.
+void TForm::FollowFocusedButton() {
+  const TButton* focused = FocusedButton();
+  if (!focused || !focused->Enabled() || !focused->Visible()) return;
+  QWidget& button = const_cast<QWidget&>(focused->Widget());
+  if (view_->focusWidget() != &button || (view_->isActiveWindow() && !button.hasFocus())) {
+    button.setFocus(Qt::OtherFocusReason);
+  }
+}
+
+// A window that becomes active gives its focus to the next button in tab order when the
+// focused one is hidden. The frames, which Tab never reaches, hold it instead, placed right
+// after the button so that Tab and Shift+Tab still go on from there.
+void TForm::HoldFocusForHiddenButton() {
+  const TButton* focused = FocusedButton();
+  if (!focused || focused->Visible() || view_->focusWidget() == frames_) return;
+  QWidget::setTabOrder(const_cast<QWidget*>(&focused->Widget()), frames_);
+  frames_->setFocus(Qt::OtherFocusReason);
+  hiddenFocus_ = focused;
 }
 
 void TForm::Handled() {

@@ -53,6 +53,9 @@ class TControl : public virtual ui::Control {
 
   void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
   bool HasClickHandler() const { return static_cast<bool>(onClick_); }
+  // Whether a mouse click could reach the control now: it is shown, its window is open and no
+  // box is open.
+  bool CanBeClicked() const;
   // Runs the click handler as a mouse click on this control would; errors end in the error box.
   virtual void Click();
 
@@ -114,7 +117,8 @@ class TLabel final : public TControl, public ui::Label {
   bool statusLine_ = false;
 };
 
-// A push button: clicked with the mouse, or with Space or Enter while it has the focus.
+// A push button: clicked with the mouse, or with Space or Enter while it has the focus. The
+// focus stays on it while it is disabled or hidden (see TForm).
 class TButton final : public TControl, public ui::Button {
  public:
   TButton(TForm& form, std::string name, int left, int top, int width, int height,
@@ -179,8 +183,10 @@ class TForm : public ui::Form {
   // changes on the screen.
   void Announce(const std::string& text);
   // Tells a screen reader that this control has the focus, so that it says its name, while the
-  // keyboard focus stays on its button; nullptr for none.
+  // keyboard focus stays on its button; nullptr gives the reader the keyboard's focus again.
+  // Tab or Shift+Tab to a button takes it from the control as well.
   void SetAccessibleFocus(const TControl* control);
+  const TControl* AccessibleFocus() const { return accessibleFocus_; }
 
   void ShowAndFocus() override;
   void Close() override;
@@ -194,7 +200,12 @@ class TForm : public ui::Form {
   TControl* ControlAt(int x, int y) const;
 
   // Gives the focus to the first visible, enabled button in tab order, as a new window does.
+  // From then on the focus stays on the button the player put it on (with Tab, Shift+Tab or a
+  // click), also while that button is disabled or hidden: Space and Enter do nothing there
+  // until it can be pressed again, and Tab goes on from it.
   void FocusFirstButton();
+  // The button with the keyboard focus, also while it is disabled or hidden; nullptr for none.
+  const TButton* FocusedButton() const;
 
   // The window on the screen and the client area that holds the controls.
   QWidget& Widget();
@@ -203,6 +214,7 @@ class TForm : public ui::Form {
  private:
   friend class TControl;
   friend class TLabel;
+  friend class TButton;
   class View;
   class Frames;
   void Added();
@@ -211,6 +223,10 @@ class TForm : public ui::Form {
   void OnCursorKey(int key);
   void RepaintFrames();
   void Handled();
+  void ButtonFocused(Qt::FocusReason reason);
+  void FollowFocusedButton();
+  void HoldFocusForHiddenButton();
+  void DropAccessibleFocus();
 
   // Declared before the view, so the controls outlive the widgets that call them back.
   std::vector<std::unique_ptr<TControl>> controls_;
@@ -223,7 +239,8 @@ class TForm : public ui::Form {
   TNotifyEvent onHandled_;
   const TControl* marked_ = nullptr;
   const TControl* accessibleFocus_ = nullptr;
-  bool keyboardInUse_ = true;  // a new window shows where the focus is
+  const TButton* hiddenFocus_ = nullptr;  // the hidden button whose focus the frames hold
+  bool keyboardInUse_ = true;             // a new window shows where the focus is
   TLabel* statusLine_ = nullptr;
   std::deque<QPointer<QWidget>> sentences_;  // the newest sentences for a screen reader
   bool closed_ = false;

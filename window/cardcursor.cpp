@@ -67,13 +67,16 @@ void CardCursor::Follow() {
     return;
   }
   if (std::find(hand.begin(), hand.end(), card_) == hand.end()) {
+    // The reader follows the cursor only if it was on the cursor's card, not on a button.
+    const bool heard = form_.AccessibleFocus() == form_.ImageNo(card_);
     // The nearest card on the screen; between two as near, the one to the right.
     card_ = *std::min_element(hand.begin(), hand.end(), [this](int a, int b) {
       const int da = std::abs(form_.ImageNo(a)->Left() - left_);
       const int db = std::abs(form_.ImageNo(b)->Left() - left_);
       return da != db ? da < db : form_.ImageNo(a)->Left() > form_.ImageNo(b)->Left();
     });
-    if (shown_) Show();
+    if (shown_) form_.SetMarked(form_.ImageNo(card_));
+    if (shown_ && heard) form_.SetAccessibleFocus(form_.ImageNo(card_));
   }
   left_ = form_.ImageNo(card_)->Left();
 }

@@ -8,6 +8,7 @@ Run it inside the session of keyboard_e2e.sh. Writes every key it sends to LOG; 
 game is decided and No is answered to another game.
 """
 
+import subprocess
 import sys
 import time
 
@@ -74,6 +75,83 @@ class Player:
         fail(f"no result after {MAX_MOVES} moves")
 
 
+def no_box_for(app, seconds, after):
+    """Watches the window for `seconds`: fails if a box opens or the game window goes."""
+    until = time.time() + seconds
+    while time.time() < until:
+        window = Window(app)
+        if window.boxes:
+            fail(f"{after} opened a box: {window.boxes}")
+        if not window.buttons:
+            fail(f"the game window went after {after}")
+        time.sleep(0.1)
+
+
+def wait_for(app, what, test, timeout=10):
+    """Polls the window until `test(window)` holds; returns that window."""
+    until = time.time() + timeout
+    while time.time() < until:
+        window = Window(app)
+        if test(window):
+            return window
+        time.sleep(0.1)
+    fail(f"{what} never showed")
+
+
+def hold_return(seconds):
+    a11y.log.write("Return (held)\n")
+    subprocess.run(["xdotool", "keydown", "Return"], check=True)
+    time.sleep(seconds)  # the hold itself: the X server repeats the key meanwhile
+    subprocess.run(["xdotool", "keyup", "Return"], check=True)
+
+
+def check_keys_act_only_where_put(app, player):
+    """Right after "Start": a second Space presses nothing; after a throw with "werpen" a held
+    Return presses nothing; in a defence, after "werpen" with Space, a pick with Up and Space
+    never take the table. Plays the moves in between as the player does."""
+    key("space")
+    no_box_for(app, 1.5, "a second Space after Start")
+    window = Window(app)
+    hand = window.hand()
+    if window.button("klaar met angrijpen") and window.backs > 0:
+        player.move(app, window)  # an attack with "werpen" and Space
+        wait_for(app, "the thrown card on the table", lambda w: len(w.hand()) < len(hand))
+        hold_return(1.5)
+        no_box_for(app, 1.0, "Return held after a throw")
+    for _ in range(MAX_MOVES):
+        window = Window(app)
+        if window.boxes:
+            print("keyboard_player: the game ended before a defence")
+            return
+        attacks = sorted((x, c) for c, (x, y) in window.table().items() if y < 210)
+        beaters = [c for c in window.hand() if attacks and player.beats(window, c, attacks[-1][1])]
+        if window.button("kaarten nemen") and beaters:
+            check_defence(app, window, player.weakest(window, beaters))
+            return
+        player.move(app, window)
+        time.sleep(0.2)
+
+
+def check_defence(app, window, beater):
+    """Beats with "werpen" and Space, then picks the first card with Up and presses Space."""
+    pick(window, beater)
+    press(app, "werpen")
+    window = wait_for(app, "the beat", lambda w: beater not in w.hand() or w.boxes)
+    if window.boxes:
+        return
+    hand, table = window.hand(), window.table()
+    if hand:
+        pick(window, hand[0])
+    key("space")
+    no_box_for(app, 1.0, "Up and Space after a beat")
+    after = Window(app)
+    if len(after.hand()) > len(hand):
+        fail(f"Up and Space after a beat took the table: hand {len(hand)} -> {len(after.hand())},"
+             f" table {len(table)} -> {len(after.table())}")
+    still = "in the defence" if window.button("kaarten nemen") else "after the defence"
+    print(f"keyboard_player: Up and Space {still}: hand {len(hand)} -> {len(after.hand())}")
+
+
 def main():
     a11y.log = open(sys.argv[2], "w")
     app = a11y.find_app()
@@ -84,6 +162,7 @@ def main():
     time.sleep(0.5)
     press(app, "Start")
     time.sleep(0.5)
+    check_keys_act_only_where_put(app, Player(sys.argv[1]))
     result, moves = Player(sys.argv[1]).play_to_result(app)
     print(f"keyboard_player: {result} after {moves} moves")
     key("Return")

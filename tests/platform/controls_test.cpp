@@ -148,6 +148,35 @@ TEST_F(ControlsTest, FocusGoesToTheFirstVisibleEnabledButton) {
   EXPECT_EQ(form.Widget().focusWidget(), &button.Widget());
 }
 
+// Qt would move the focus to the next button when the focused one is disabled or hidden; it
+// stays, takes no Space or Enter meanwhile, is live again when it can be pressed, and Tab goes
+// on from it.
+TEST_F(ControlsTest, TheFocusStaysOnADisabledOrHiddenButton) {
+  TButton& next = form.Add<TButton>("Button2", 300, 240, 80, 25, "close", LabelFont());
+  int nextClicks = 0;
+  next.SetOnClick([&] { ++nextClicks; });
+  next.Show();
+  const auto key = [this](Qt::Key k) { QTest::keyClick(form.Widget().focusWidget(), k); };
+  for (bool hide : {false, true}) {
+    form.FocusFirstButton();
+    ASSERT_EQ(form.FocusedButton(), &button);
+    hide ? button.Hide() : button.SetEnabled(false);
+    EXPECT_EQ(form.FocusedButton(), &button) << (hide ? "hidden" : "disabled");
+    key(Qt::Key_Space);
+    key(Qt::Key_Return);
+    EXPECT_EQ(buttonClicks + nextClicks, 0) << (hide ? "hidden" : "disabled");
+    hide ? button.Show() : button.SetEnabled(true);
+    key(Qt::Key_Space);
+    EXPECT_EQ(buttonClicks, 1) << (hide ? "shown again" : "enabled again");
+    hide ? button.Hide() : button.SetEnabled(false);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(form.FocusedButton(), &next) << (hide ? "hidden" : "disabled");
+    buttonClicks = 0;
+    button.Show();
+    button.SetEnabled(true);
+  }
+}
+
 TEST_F(ControlsTest, ClosingTheFormIsRecorded) {
   EXPECT_TRUE(form.Visible());
   form.Close();

@@ -322,17 +322,20 @@ TEST_F(FrameTest, TheScreenFollowsTheFrameWhereItWasAndWhereItGoes) {
 TEST_F(FrameTest, TheFocusedButtonIsFramedWhileTheKeyboardIsInUse) {
   Activate();
   if (!form_->Widget().isActiveWindow()) GTEST_SKIP() << "this platform activates no window";
-  const platform::TButton* close = form_->Button3;  // "Start" is disabled: the focus is here
-  ASSERT_TRUE(close->Widget().hasFocus());
-  const int x = close->Left() + 10, above = close->Top() - 1;
-  EXPECT_EQ(Pixel(x, above), Yellow) << "a new window shows where the focus is";
+  const platform::TButton* start = form_->Button1;  // greyed since the deal, and still focused
+  ASSERT_EQ(form_->FocusedButton(), start);
+  const int x = start->Left() + 10, above = start->Top() - 1;
+  EXPECT_EQ(Pixel(x, above), Yellow) << "a new window shows where the focus is, greyed or not";
   QTest::mouseClick(&form_->Canvas(), Qt::LeftButton, {}, QPoint(480, 160));
   EXPECT_EQ(Pixel(x, above), Green) << "the mouse is in use";
   Press(Qt::Key_Escape);
   EXPECT_EQ(Pixel(x, above), Green) << "Escape moves no focus";
-  Press(Qt::Key_Tab);
-  Press(Qt::Key_Backtab);
-  EXPECT_EQ(Pixel(x, above), Yellow);
+  Press(Qt::Key_Tab);  // to "close", the one button that can be pressed
+  EXPECT_EQ(Pixel(x, above), Green);
+  EXPECT_EQ(Pixel(form_->Button3->Left() + 10, form_->Button3->Top() - 1), Yellow);
+  form_->Button3->Hide();
+  EXPECT_EQ(Pixel(form_->Button3->Left() + 10, form_->Button3->Top() - 1), Green)
+      << "a hidden button shows no frame";
 }
 
 }  // namespace

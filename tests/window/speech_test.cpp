@@ -114,7 +114,7 @@ TEST_F(SpeechTest, TheCardUnderTheCursorHasTheScreenReadersFocus) {
   Press(Qt::Key_End);
   EXPECT_FALSE(TheFocusOf(form_->ImageNo(Card("H7"))));
   EXPECT_TRUE(TheFocusOf(form_->ImageNo(Card("DD"))));
-  EXPECT_TRUE(form_->Button3->Widget().hasFocus()) << "the keyboard focus stays on its button";
+  EXPECT_TRUE(form_->Button1->Widget().hasFocus()) << "the keyboard focus stays on its button";
   QTest::mouseClick(&form_->ImageNo(Card("C9"))->Widget(), Qt::LeftButton);
   EXPECT_FALSE(TheFocusOf(form_->ImageNo(Card("DD")))) << "a mouse click takes the cursor away";
   EXPECT_TRUE(Said().size() == 3u) << "the cursor itself says no sentences";

@@ -1,0 +1,18 @@
+// A held key acts once: the keys that press, answer or pick ignore the key's auto-repeat, in
+// every window and box of the program.
+#pragma once
+
+class QKeyEvent;
+
+namespace platform {
+
+// Whether an auto-repeated key event is dropped: Space, Enter, Return, keypad Enter, Escape, Up
+// and the letters (the boxes' answers, Y, N and their translated letters). The other cursor
+// keys and Tab still repeat: holding them only walks.
+bool IsHeldKeyIgnored(const QKeyEvent& event);
+
+// Drops those auto-repeated presses and releases before any widget sees them, so each press,
+// each answer and each box needs a fresh press. Installed once; later calls do nothing.
+void IgnoreHeldKeys();
+
+}  // namespace platform
