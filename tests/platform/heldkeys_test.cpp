@@ -51,7 +51,7 @@ TEST(HeldKeysTest, AQuestionBoxTakesOnlyAFreshPress) {
     openThroughout = true;
     QTest::keyClick(box, Qt::Key_N);
   });
-  EXPECT_FALSE(ShowBox(DialogKind::Question, "Wil jij het programma sluiten?"));
+  EXPECT_FALSE(ShowBox(DialogKind::Question, "Wil jij het programma sluiten?", nullptr));
   EXPECT_TRUE(openThroughout) << "a held key answered the box";
   InstallTranslations(QLocale(QLocale::English));
 }

@@ -211,7 +211,9 @@ TEST_F(FocusTest, ThePressActionOfACardIsRefusedWhereAClickCouldNotReach) {
   QApplication::processEvents();
   EXPECT_EQ(SelectedCardNo, 0) << "a hidden card";
 
-  platform::InstallDialogBoxes(platform::ShowBox);
+  platform::InstallDialogBoxes([this](platform::DialogKind kind, const std::string& text) {
+    return platform::ShowBox(kind, text, &form_->Widget());
+  });
   platform::ScopedDialogResponder realBoxes({});
   bool asked = false;
   QTimer::singleShot(0, [&] {
