@@ -9,10 +9,9 @@ game is decided and No is answered to another game.
 """
 
 import sys
-import time
 
 import a11y_window as a11y
-from a11y_window import Window, fail, key, pick, press
+from a11y_window import Window, fail, key, pick, press, wait_window
 
 MAX_MOVES = 300
 RESULTS = ("Je hebt gewonnen!", "Je hebt verloren!")
@@ -60,37 +59,43 @@ class Player:
         else:
             press(app, "kaarten nemen")
 
-    def play_to_result(self, app):
-        """Plays until the result box shows; returns its text and the number of moves."""
+    def play_to_result(self, app, after_move=lambda: None):
+        """Plays until the result box shows; returns its text and the number of moves. Each
+        move waits for the game's answer (the cards moved or a box opened), then after_move."""
+        window = wait_window(app, "the window before the first move")
         for moves in range(MAX_MOVES):
-            window = Window(app)
             result = [t for texts in window.boxes.values() for t in texts if t in RESULTS]
             if result:
                 return result[0], moves
             if window.boxes:
                 fail(f"an unexpected box: {window.boxes}")
+            before = window.outcome()
             self.move(app, window)
-            time.sleep(0.2)
+            window = wait_window(app, f"the game's answer to move {moves + 1} ({before})",
+                                 lambda w: w.outcome() != before)
+            after_move()
         fail(f"no result after {MAX_MOVES} moves")
+
+
+def answer(app, question, letter):
+    """Waits for the question box to take the keyboard and answers it with the letter; what
+    follows waits for the answer's effect."""
+    wait_window(app, f'the question "{question}"', lambda w: question in w.boxes)
+    a11y.wait_active(app, question)
+    key(letter)
 
 
 def main():
     a11y.log = open(sys.argv[2], "w")
     app = a11y.find_app()
-    time.sleep(1)
-    if "Wil jij de spelregel lezen?" not in Window(app).boxes:
-        fail("no rules question")
-    key("n")
-    time.sleep(0.5)
+    answer(app, "Wil jij de spelregel lezen?", "n")
     press(app, "Start")
-    time.sleep(0.5)
+    wait_window(app, "six cards after \"Start\"", lambda w: len(w.hand()) == 6)
     result, moves = Player(sys.argv[1]).play_to_result(app)
     print(f"keyboard_player: {result} after {moves} moves")
+    a11y.wait_active(app, Window(app).box_with(result))
     key("Return")
-    time.sleep(0.5)
-    if "Wil jij nog een keer spelen?" not in Window(app).boxes:
-        fail("no replay question after the result")
-    key("n")
+    answer(app, "Wil jij nog een keer spelen?", "n")
     return 0
 
 

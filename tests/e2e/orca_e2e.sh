@@ -68,12 +68,8 @@ start_accessibility_bus
 start_wm || fail "the screen reader test needs openbox"
 orca --replace -u "$work/orca" --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
 orca_pid=$!
-for _ in $(seq 300); do
-  grep -q "SPEECH OUTPUT: .Screen reader on" "$work/orca.log" 2>/dev/null && break
-  sleep 0.1
-done
-grep -q "SPEECH OUTPUT: .Screen reader on" "$work/orca.log" 2>/dev/null ||
-  fail "Orca did not start: $(tail -n 5 "$work/orca.out")"
+orca_speaks() { grep -q "SPEECH OUTPUT: .Screen reader on" "$work/orca.log" 2>/dev/null; }
+wait_for 60 "Orca's \"Screen reader on\" in its debug log" orca_speaks
 
 (cd "$data" && QT_QPA_PLATFORM=xcb exec "$program") >"$work/game.log" 2>&1 &
 app_pid=$!
