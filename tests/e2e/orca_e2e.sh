@@ -66,9 +66,19 @@ PY
 start_display 151 160
 start_accessibility_bus
 start_wm || fail "the screen reader test needs openbox"
-orca --replace -u "$work/orca" --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
+# Orca ends every other Orca of the user as it starts (--replace) or will not start beside
+# one: the user's own screen reader, or Orca of another test run. In a process namespace of
+# its own it sees none of them, and ends with the namespace.
+alone=()
+if unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
+  alone=(unshare --pid --fork --mount-proc --kill-child)
+fi
+"${alone[@]}" orca -u "$work/orca" --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
 orca_pid=$!
-orca_speaks() { grep -q "SPEECH OUTPUT: .Screen reader on" "$work/orca.log" 2>/dev/null; }
+orca_speaks() {
+  kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended before it spoke: $(tail -n 5 "$work/orca.out")"
+  grep -q "SPEECH OUTPUT: .Screen reader on" "$work/orca.log" 2>/dev/null
+}
 wait_for 60 "Orca's \"Screen reader on\" in its debug log" orca_speaks
 
 (cd "$data" && QT_QPA_PLATFORM=xcb exec "$program") >"$work/game.log" 2>&1 &
