@@ -9,6 +9,7 @@ Run it inside the session of orca_e2e.sh. Prints each thing heard with its delay
 """
 
 import datetime
+import os
 import re
 import sys
 import time
@@ -50,30 +51,23 @@ def hear(what, since, test, timeout=30, timed=True):
     fail(f"Orca did not say {what} within {timeout} s; it said: {heard}")
 
 
-class OrcaQueue:
-    """Orca's queue of the events the game sends it, as its debug log tells it. Orca takes
-    them one by one and slower than the game sends them; keys that outrun it drown it in a
-    backlog that it works through for minutes, so a move waits until it has caught up."""
+class OrcaLog:
+    """Orca's debug log, where Orca writes a line for each event the game sends it as it takes
+    it. Orca takes them slower than the game sends them; keys that outrun it drown it in a
+    backlog that it works through for minutes, so a move waits until Orca has caught up: its
+    log has stood still for half a second. (Counting the events it queues and takes does not
+    do: an event whose object went away leaves the queue without a line.)"""
 
-    PRUNED = re.compile(r"EVENT MANAGER: (\d+) events pruned")
+    STILL = 0.5
 
     def __init__(self):
-        self.read, self.waiting = 0, 0
+        self.size, self.since = -1, time.monotonic()
 
-    def empty(self):
-        with open(ORCA_LOG, "rb") as log:
-            log.seek(self.read)
-            grown = log.read()
-        lines = grown[: grown.rfind(b"\n") + 1]
-        self.read += len(lines)
-        for line in lines.decode(errors="replace").splitlines():
-            if "EVENT MANAGER: Queueing " in line:
-                self.waiting += 1
-            elif "EVENT MANAGER: Dequeued " in line:
-                self.waiting -= 1
-            elif pruned := self.PRUNED.search(line):
-                self.waiting -= int(pruned.group(1))
-        return self.waiting <= 0
+    def still(self):
+        size = os.path.getsize(ORCA_LOG)
+        if size != self.size:
+            self.size, self.since = size, time.monotonic()
+        return time.monotonic() - self.since >= self.STILL
 
 
 def act(*keys):
@@ -127,9 +121,9 @@ def main():
     else:
         fail("the computer never laid a card")
 
-    orca = OrcaQueue()
+    orca = OrcaLog()
     result, _ = Player(DATA).play_to_result(
-        app, lambda: a11y.wait_for("Orca's catching up with the game", orca.empty, timeout=60))
+        app, lambda: a11y.wait_for("Orca's catching up with the game", orca.still, timeout=60))
     since = datetime.datetime.now() - datetime.timedelta(seconds=2)
     hear("the result", since, lambda t: result in t, timed=False)
     a11y.wait_active(app, Window(app).box_with(result))
