@@ -37,6 +37,8 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAIL: $1" >&2
+  # Another Orca started with --replace, in the same session or not, ends ours.
+  [[ -z $orca_pid ]] || kill -0 "$orca_pid" 2>/dev/null || echo "Orca no longer runs" >&2
   echo "Orca said:" >&2
   grep 'SPEECH OUTPUT' "$work/orca.log" 2>/dev/null | tail -n 20 | sed 's/^/  /' >&2 || true
   exit 1
