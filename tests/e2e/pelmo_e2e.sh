@@ -68,7 +68,7 @@ win='' ox='' oy='' cw='' ch=''
 start_game() {
   (cd "$data" && QT_QPA_PLATFORM=xcb exec "$program") >"$work/game.log" 2>&1 &
   app_pid=$!
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^PELMO$' | head -n 1) ||
+  win=$(timeout 30 xdotool search --sync --onlyvisible --name '^PELMO$' | head -n 1) ||
     fail "no window titled PELMO; the program said: $(cat "$work/game.log")"
   # The client area's place on the screen; under a window manager that reparents, only
   # xwininfo gives it.
