@@ -26,22 +26,53 @@ def fail(message):
     sys.exit(1)
 
 
+def wait_for(what, probe, timeout=30):
+    """Calls probe until it returns something true, and returns that; fails after `timeout`
+    seconds saying that `what` never came. The limit is generous: a loaded machine answers
+    many times slower than a quiet one, and a passing test waits no longer than it must."""
+    until = time.monotonic() + timeout
+    error = None
+    while True:
+        try:
+            found = probe()
+            if found:
+                return found
+        except Exception as e:  # an object that went away while it was read: read again
+            error = e
+        if time.monotonic() >= until:
+            detail = f"; the last read failed: {error}" if error else ""
+            fail(f"{what} never came (waited {timeout} s){detail}")
+        time.sleep(0.1)
+
+
 def key(name):
+    """Sends one key to the window that has the keyboard. The game takes keys in the order
+    sent, so nothing waits between them; what reads the answer waits for it."""
     if log:
         log.write(name + "\n")
         log.flush()
     subprocess.run(["xdotool", "key", name], check=True)
-    time.sleep(0.12)
 
 
-def find_app(timeout=30):
-    until = time.time() + timeout
-    while time.time() < until:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "d_pelmo":
-                return app
-        time.sleep(0.3)
-    fail("d_pelmo never showed on the accessibility bus")
+def find_app():
+    def app():
+        apps = pyatspi.Registry.getDesktop(0)
+        return next((a for a in apps if a is not None and a.name == "d_pelmo"), None)
+    return wait_for("d_pelmo on the accessibility bus", app)
+
+
+def active_window(app):
+    """The title of the window of the game that has the keyboard, or None."""
+    for window in app:
+        if window is not None and window.getState().contains(pyatspi.STATE_ACTIVE):
+            return window.name
+    return None
+
+
+def wait_active(app, title):
+    """Waits until the window titled `title` has the keyboard: a key sent before then goes to
+    another window, or nowhere."""
+    wait_for(f'the keyboard in the window "{title}"', lambda: active_window(app) == title)
 
 
 class Window:
@@ -100,6 +131,33 @@ class Window:
     def button(self, name):
         return [b for b in self.buttons if b[0] == name]
 
+    def focused(self):
+        return next((b[0] for b in self.buttons if b[2]), None)
+
+    def everything(self):
+        return (sorted(self.cards.items()), self.buttons, self.boxes, self.backs, self.trump)
+
+    def outcome(self):
+        """What a move changes: which cards lie where, and the boxes open."""
+        return sorted(self.hand()), sorted(self.table()), sorted(self.boxes)
+
+    def box_with(self, text):
+        """The title of the open box that shows `text`, or None."""
+        return next((title for title, texts in self.boxes.items() if text in texts), None)
+
+
+def wait_window(app, what, test=lambda window: True, timeout=30):
+    """Reads the window until `test` holds and a second read agrees, and returns it: a read
+    that crosses a move the game is making mixes the state before with the state after."""
+    last = []
+
+    def read():
+        window = Window(app)
+        agreed = bool(last) and window.everything() == last[-1].everything()
+        last[:] = [window]
+        return window if agreed and test(window) else None
+    return wait_for(what, read, timeout)
+
 
 def pick(window, card):
     """Home, Right to the card, and Up: the card is chosen as a click would choose it."""
@@ -112,11 +170,15 @@ def pick(window, card):
 def press(app, name):
     """Tab to the shown, enabled button of that name and press it with Space; returns the moment
     just before the Space."""
+    wait_active(app, "PELMO")
     for _ in range(12):
-        focused = [b for b in Window(app).buttons if b[2]]
-        if focused and focused[0][0] == name and focused[0][1]:
+        window = Window(app)
+        focused = window.focused()
+        if focused == name and window.button(name)[0][1]:
             moment = datetime.datetime.now()
             key("space")
             return moment
         key("Tab")
+        wait_for(f'the focus to leave "{focused}" after Tab',
+                 lambda: Window(app).focused() != focused)
     fail(f"Tab never reached the button \"{name}\"")

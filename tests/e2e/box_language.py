@@ -7,12 +7,11 @@ Exits 0 when the box's buttons read YES and NO and the key closed it.
 """
 
 import sys
-import time
 
 import pyatspi
 
 import a11y_window as a11y
-from a11y_window import fail, key
+from a11y_window import fail, key, wait_for
 
 QUESTION = "Wil jij de spelregel lezen?"
 
@@ -38,20 +37,15 @@ def box(app):
 def main():
     yes, no, answer = sys.argv[1:4]
     app = a11y.find_app()
-    until = time.time() + 20
-    while box(app) is None and time.time() < until:
-        time.sleep(0.2)
-    question = box(app) or fail("no rules question")
-    names = buttons(question)
+    question = wait_for("the rules question", lambda: box(app))
+    names = buttons(question)  # made before the box shows
     if names != [yes, no]:
         fail(f"the question box's buttons read {names}, not {[yes, no]}")
+    a11y.wait_active(app, QUESTION)
     key(answer)
-    for _ in range(50):
-        if box(app) is None:
-            print(f"box_language: {yes} / {no}, answered with {answer}")
-            return 0
-        time.sleep(0.1)
-    fail(f"{answer} did not answer the box")
+    wait_for(f"the end of the box after {answer}", lambda: box(app) is None)
+    print(f"box_language: {yes} / {no}, answered with {answer}")
+    return 0
 
 
 if __name__ == "__main__":

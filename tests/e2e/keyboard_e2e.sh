@@ -35,17 +35,14 @@ start_accessibility_bus
 (cd "$data" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program") \
   >"$work/game.log" 2>&1 &
 app_pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Wil jij de spelregel lezen\?$' >/dev/null ||
+timeout 30 xdotool search --sync --onlyvisible --name '^Wil jij de spelregel lezen\?$' >/dev/null ||
   fail "no rules question"
 
 /usr/bin/python3 "$here/keyboard_player.py" "$data" "$work/keys.log" || fail "the game was not played out"
 
 # No to the replay question ends the program.
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program still runs after No to another game"
+program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+wait_for 30 "the end of the program after No to another game" program_ended
 status=0
 wait "$app_pid" || status=$?
 app_pid=

@@ -13,7 +13,7 @@ import sys
 import time
 
 import a11y_window as a11y
-from a11y_window import Window, fail, key, pick, press
+from a11y_window import Window, fail, key, pick, press, wait_window
 
 MAX_MOVES = 300
 RESULTS = ("Je hebt gewonnen!", "Je hebt verloren!")
@@ -61,17 +61,21 @@ class Player:
         else:
             press(app, "kaarten nemen")
 
-    def play_to_result(self, app):
-        """Plays until the result box shows; returns its text and the number of moves."""
+    def play_to_result(self, app, after_move=lambda: None):
+        """Plays until the result box shows; returns its text and the number of moves. Each
+        move waits for the game's answer (the cards moved or a box opened), then after_move."""
+        window = wait_window(app, "the window before the first move")
         for moves in range(MAX_MOVES):
-            window = Window(app)
             result = [t for texts in window.boxes.values() for t in texts if t in RESULTS]
             if result:
                 return result[0], moves
             if window.boxes:
                 fail(f"an unexpected box: {window.boxes}")
+            before = window.outcome()
             self.move(app, window)
-            time.sleep(0.2)
+            window = wait_window(app, f"the game's answer to move {moves + 1} ({before})",
+                                 lambda w: w.outcome() != before)
+            after_move()
         fail(f"no result after {MAX_MOVES} moves")
 
 
@@ -85,17 +89,6 @@ def no_box_for(app, seconds, after):
         if not window.buttons:
             fail(f"the game window went after {after}")
         time.sleep(0.1)
-
-
-def wait_for(app, what, test, timeout=10):
-    """Polls the window until `test(window)` holds; returns that window."""
-    until = time.time() + timeout
-    while time.time() < until:
-        window = Window(app)
-        if test(window):
-            return window
-        time.sleep(0.1)
-    fail(f"{what} never showed")
 
 
 def hold_return(seconds):
@@ -115,11 +108,11 @@ def check_keys_act_only_where_put(app, player):
     hand = window.hand()
     if window.button("klaar met angrijpen") and window.backs > 0:
         player.move(app, window)  # an attack with "werpen" and Space
-        wait_for(app, "the thrown card on the table", lambda w: len(w.hand()) < len(hand))
+        wait_window(app, "the thrown card on the table", lambda w: len(w.hand()) < len(hand))
         hold_return(1.5)
         no_box_for(app, 1.0, "Return held after a throw")
-    for _ in range(MAX_MOVES):
-        window = Window(app)
+    window = wait_window(app, "the window after the held Return")
+    for moves in range(MAX_MOVES):
         if window.boxes:
             print("keyboard_player: the game ended before a defence")
             return
@@ -128,15 +121,17 @@ def check_keys_act_only_where_put(app, player):
         if window.button("kaarten nemen") and beaters:
             check_defence(app, window, player.weakest(window, beaters))
             return
+        before = window.outcome()
         player.move(app, window)
-        time.sleep(0.2)
+        window = wait_window(app, f"the game's answer to move {moves + 1} ({before})",
+                             lambda w: w.outcome() != before)
 
 
 def check_defence(app, window, beater):
     """Beats with "werpen" and Space, then picks the first card with Up and presses Space."""
     pick(window, beater)
     press(app, "werpen")
-    window = wait_for(app, "the beat", lambda w: beater not in w.hand() or w.boxes)
+    window = wait_window(app, "the beat", lambda w: beater not in w.hand() or w.boxes)
     if window.boxes:
         return
     hand, table = window.hand(), window.table()
@@ -152,24 +147,26 @@ def check_defence(app, window, beater):
     print(f"keyboard_player: Up and Space {still}: hand {len(hand)} -> {len(after.hand())}")
 
 
+def answer(app, question, letter):
+    """Waits for the question box to take the keyboard and answers it with the letter; what
+    follows waits for the answer's effect."""
+    wait_window(app, f'the question "{question}"', lambda w: question in w.boxes)
+    a11y.wait_active(app, question)
+    key(letter)
+
+
 def main():
     a11y.log = open(sys.argv[2], "w")
     app = a11y.find_app()
-    time.sleep(1)
-    if "Wil jij de spelregel lezen?" not in Window(app).boxes:
-        fail("no rules question")
-    key("n")
-    time.sleep(0.5)
+    answer(app, "Wil jij de spelregel lezen?", "n")
     press(app, "Start")
-    time.sleep(0.5)
+    wait_window(app, "six cards after \"Start\"", lambda w: len(w.hand()) == 6)
     check_keys_act_only_where_put(app, Player(sys.argv[1]))
     result, moves = Player(sys.argv[1]).play_to_result(app)
     print(f"keyboard_player: {result} after {moves} moves")
+    a11y.wait_active(app, Window(app).box_with(result))
     key("Return")
-    time.sleep(0.5)
-    if "Wil jij nog een keer spelen?" not in Window(app).boxes:
-        fail("no replay question after the result")
-    key("n")
+    answer(app, "Wil jij nog een keer spelen?", "n")
     return 0
 
 

@@ -9,13 +9,14 @@ Run it inside the session of orca_e2e.sh. Prints each thing heard with its delay
 """
 
 import datetime
+import os
 import re
 import sys
 import time
 
 import a11y_window as a11y
-from a11y_window import NAME_OF, Window, fail, key, pick, press
-from keyboard_player import Player
+from a11y_window import NAME_OF, Window, fail, key, pick, press, wait_window
+from keyboard_player import Player, answer
 
 ORCA_LOG, DATA = sys.argv[1], sys.argv[2]
 SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*\{")
@@ -35,11 +36,11 @@ def spoken_since(moment):
     return heard
 
 
-def hear(what, since, test, timeout=10, timed=True):
+def hear(what, since, test, timeout=30, timed=True):
     """Waits until Orca says something that passes `test`; returns its text. Prints the delay
     from `since` (the moment the key went out) to Orca's speech."""
-    until = time.time() + timeout
-    while time.time() < until:
+    until = time.monotonic() + timeout
+    while time.monotonic() < until:
         for when, text in spoken_since(since):
             if test(text):
                 delay = f" {(when - since).total_seconds() * 1000:.0f} ms after the key" if timed else ""
@@ -47,7 +48,26 @@ def hear(what, since, test, timeout=10, timed=True):
                 return text
         time.sleep(0.05)
     heard = [text for _, text in spoken_since(since)]
-    fail(f"Orca did not say {what}; it said: {heard}")
+    fail(f"Orca did not say {what} within {timeout} s; it said: {heard}")
+
+
+class OrcaLog:
+    """Orca's debug log, where Orca writes a line for each event the game sends it as it takes
+    it. Orca takes them slower than the game sends them; keys that outrun it drown it in a
+    backlog that it works through for minutes, so a move waits until Orca has caught up: its
+    log has stood still for half a second. (Counting the events it queues and takes does not
+    do: an event whose object went away leaves the queue without a line.)"""
+
+    STILL = 0.5
+
+    def __init__(self):
+        self.size, self.since = -1, time.monotonic()
+
+    def still(self):
+        size = os.path.getsize(ORCA_LOG)
+        if size != self.size:
+            self.size, self.since = size, time.monotonic()
+        return time.monotonic() - self.since >= self.STILL
 
 
 def act(*keys):
@@ -66,17 +86,11 @@ def says_card(card):
 
 def main():
     app = a11y.find_app()
-    hear("the rules question", datetime.datetime.now() - datetime.timedelta(seconds=30),
-         lambda t: "Wil jij de spelregel lezen?" in t, timeout=20, timed=False)
-    key("n")
-    time.sleep(0.5)
-    for _ in range(12):  # Tab to "Start", then press it
-        if [b for b in Window(app).buttons if b[2] and b[0] == "Start"]:
-            break
-        key("Tab")
-    dealt = act("space")
-    time.sleep(0.5)
-    window = Window(app)
+    hear("the rules question", datetime.datetime.now() - datetime.timedelta(seconds=60),
+         lambda t: "Wil jij de spelregel lezen?" in t, timed=False)
+    answer(app, "Wil jij de spelregel lezen?", "n")
+    dealt = press(app, "Start")
+    window = wait_window(app, "six cards after \"Start\"", lambda w: len(w.hand()) == 6)
     hand = window.hand()
     trump = {"karo": "ruiten", "herz": "harten", "kreux": "klaveren", "pik": "schoppen"}
     hear("the trump", dealt, lambda t: t.rstrip(".") == "troef " + trump[window.trump])
@@ -97,20 +111,25 @@ def main():
             moment = press(app, "werpen")
         else:
             moment = press(app, "klaar met angrijpen")
-        time.sleep(0.5)
-        computer = [c for c in Window(app).table() if c not in before and c not in hand]
+        outcome = window.outcome()
+        after = wait_window(app, "the game's answer to the attack",
+                            lambda w: w.outcome() != outcome)
+        computer = [c for c in after.table() if c not in before and c not in hand]
         if computer:
             hear("the card the computer laid", moment, says_card(computer[-1]))
             break
     else:
         fail("the computer never laid a card")
 
-    result, _ = Player(DATA).play_to_result(app)
+    orca = OrcaLog()
+    result, _ = Player(DATA).play_to_result(
+        app, lambda: a11y.wait_for("Orca's catching up with the game", orca.still, timeout=60))
     since = datetime.datetime.now() - datetime.timedelta(seconds=2)
     hear("the result", since, lambda t: result in t, timed=False)
+    a11y.wait_active(app, Window(app).box_with(result))
     key("Return")
     hear("the replay question", since, lambda t: "Wil jij nog een keer spelen?" in t, timed=False)
-    key("n")
+    answer(app, "Wil jij nog een keer spelen?", "n")
     return 0
 
 

@@ -37,6 +37,8 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAIL: $1" >&2
+  # Another Orca started with --replace, in the same session or not, ends ours.
+  [[ -z $orca_pid ]] || kill -0 "$orca_pid" 2>/dev/null || echo "Orca no longer runs" >&2
   echo "Orca said:" >&2
   grep 'SPEECH OUTPUT' "$work/orca.log" 2>/dev/null | tail -n 20 | sed 's/^/  /' >&2 || true
   exit 1
@@ -66,14 +68,20 @@ PY
 start_display 151 160
 start_accessibility_bus
 start_wm || fail "the screen reader test needs openbox"
-orca --replace -u "$work/orca" --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
+# Orca ends every other Orca of the user as it starts (--replace) or will not start beside
+# one: the user's own screen reader, or Orca of another test run. In a process namespace of
+# its own it sees none of them, and ends with the namespace.
+alone=()
+if unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
+  alone=(unshare --pid --fork --mount-proc --kill-child)
+fi
+"${alone[@]}" orca -u "$work/orca" --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
 orca_pid=$!
-for _ in $(seq 300); do
-  grep -q "SPEECH OUTPUT: .Screen reader on" "$work/orca.log" 2>/dev/null && break
-  sleep 0.1
-done
-grep -q "SPEECH OUTPUT: .Screen reader on" "$work/orca.log" 2>/dev/null ||
-  fail "Orca did not start: $(tail -n 5 "$work/orca.out")"
+orca_speaks() {
+  kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended before it spoke: $(tail -n 5 "$work/orca.out")"
+  grep -q "SPEECH OUTPUT: .Screen reader on" "$work/orca.log" 2>/dev/null
+}
+wait_for 60 "Orca's \"Screen reader on\" in its debug log" orca_speaks
 
 (cd "$data" && QT_QPA_PLATFORM=xcb exec "$program") >"$work/game.log" 2>&1 &
 app_pid=$!

@@ -68,7 +68,7 @@ win='' ox='' oy='' cw='' ch=''
 start_game() {
   (cd "$data" && QT_QPA_PLATFORM=xcb exec "$program") >"$work/game.log" 2>&1 &
   app_pid=$!
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^PELMO$' | head -n 1) ||
+  win=$(timeout 30 xdotool search --sync --onlyvisible --name '^PELMO$' | head -n 1) ||
     fail "no window titled PELMO; the program said: $(cat "$work/game.log")"
   # The client area's place on the screen; under a window manager that reparents, only
   # xwininfo gives it.
@@ -82,13 +82,10 @@ start_game() {
 }
 
 # Waits for the program to end by itself and checks its exit status.
+program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 expect_exit() {
-  local what=$1 limit_ds=$2 status=0
-  for _ in $(seq "$limit_ds"); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$app_pid" 2>/dev/null && fail "$what: the program still runs after $((limit_ds / 10)) s"
+  local what=$1 status=0
+  wait_for 30 "$what: the end of the program" program_ended
   wait "$app_pid" || status=$?
   app_pid=
   ((status == 0)) || fail "$what: the program ended with status $status"
@@ -126,13 +123,13 @@ look() {
   eval "s_${seen//$'\n'/$'\n's_}"
 }
 
-# Looks again and again until the condition holds, for up to 10 seconds.
+# Looks again and again until the condition holds, for up to 30 seconds.
 await() {
-  local name=$1 condition=$2 what=$3 until=$((SECONDS + 10))
+  local name=$1 condition=$2 what=$3 until=$((SECONDS + 30))
   while :; do
     look "$name"
     if eval "$condition"; then return 0; fi
-    ((SECONDS < until)) || fail "$what (waited for: $condition)"
+    ((SECONDS < until)) || fail "$what: not seen within 30 s (waited for: $condition)"
     sleep 0.2
   done
 }
@@ -156,7 +153,7 @@ box() { xdotool search --onlyvisible --name "$(title_pattern "$1")" 2>/dev/null 
 
 await_box() {
   local title=$1 id
-  id=$(timeout 10 xdotool search --sync --onlyvisible --name "$(title_pattern "$title")" 2>/dev/null |
+  id=$(timeout 30 xdotool search --sync --onlyvisible --name "$(title_pattern "$title")" 2>/dev/null |
     head -n 1) ||
     fail "no box titled \"$title\" came up"
   [[ $(xprop -id "$id" WM_NAME) == "WM_NAME(STRING) = \"$title\"" ||
@@ -168,31 +165,51 @@ await_box() {
 # Drags a box below the game window, so that the window shows whole behind it.
 move_aside() { xdotool windowmove --sync "$1" 0 800; }
 
-await_no_box() {
-  local title=$1
-  for _ in $(seq 50); do
-    [[ -z $(box "$title") ]] && return 0
-    sleep 0.1
-  done
-  fail "the box \"$title\" is still open"
-}
+no_box() { [[ -z $(box "$1") ]]; }
+await_no_box() { wait_for 30 "the end of the box \"$1\"" no_box "$1"; }
 
 # --- acting -------------------------------------------------------------------------------
 
+# The game takes clicks and keys in the order sent, so nothing waits after them: the checks
+# that follow wait for the answer.
 click() {
   # No --sync: with the pointer already in place it would wait for a move that never comes.
   xdotool mousemove $((ox + $1)) $((oy + $2)) click 1
-  sleep 0.15
 }
 
 # Moves the pointer to a bare spot of the table, where it lights up no button.
-park() { xdotool mousemove $((ox + 480)) $((oy + 160)); sleep 0.2; }
+park() { xdotool mousemove $((ox + 480)) $((oy + 160)); }
 
 focus() {
   if [[ -n $have_wm ]]; then xdotool windowactivate --sync "$1"; else xdotool windowfocus --sync "$1"; fi
 }
 
-key_to() { focus "$1" && xdotool key "$2" && sleep 0.2; }
+key_to() { focus "$1" && xdotool key "$2"; }
+
+# Looks until the window shows exactly what screenshot $2 showed, e.g. once a button the
+# pointer left is drawn without its light.
+await_as_before() {
+  local name=$1 before=$2 what=$3 until=$((SECONDS + 30))
+  while :; do
+    look "$name"
+    (($(changed "$before" "$name" 0 0 "$cw" "$ch") == 0)) && return 0
+    ((SECONDS < until)) || fail "$what: the window never looked as in $before again"
+    sleep 0.2
+  done
+}
+
+# Sends key $2 to the window and checks, after the quiet period, that the screen looks as in
+# screenshot $1, now taken again.
+expect_key_does_nothing() {
+  local before=$1 key=$2 what=$3
+  focus "$win"
+  quiet_period
+  look "$before"
+  xdotool key "$key"
+  quiet_period
+  look "${before}_$key"
+  (($(changed "$before" "${before}_$key" 0 0 "$cw" "$ch") == 0)) || fail "$what changed the window"
+}
 
 click_start() { click 892 56; }
 click_werpen() { click 664 364; }
@@ -397,9 +414,11 @@ expect '[[ -z $s_hand && $s_backs == 0 ]]' "no card shows behind the rules quest
 expect '[[ $s_pair == both && $s_werpen == enabled && $s_nemen == enabled ]]' \
   "the play buttons are still enabled behind the rules question"
 key_to "$q" Escape
+quiet_period
 [[ -n $(box 'Wil jij de spelregel lezen?') ]] || fail "Escape closed the rules question"
 if [[ -n $have_wm ]]; then
   click_close_box "$q"
+  quiet_period
   [[ -n $(box 'Wil jij de spelregel lezen?') ]] || fail "the close box closed the rules question"
 fi
 key_to "$q" n
@@ -414,11 +433,7 @@ expect '[[ $s_pair == both && $s_werpen == disabled && $s_nemen == disabled ]]' 
   "all four play buttons show, disabled, before the deal"
 expect '[[ $s_close == enabled && $s_status_w == 0 ]]' "\"close\" enabled, the status line empty"
 
-focus "$win"
-look before
-key_to "$win" Escape
-look before_esc
-(($(changed before before_esc 0 0 "$cw" "$ch") == 0)) || fail "Escape before the deal changed the window"
+expect_key_does_nothing before Escape "Escape before the deal"
 
 click_start
 await dealt '(($(count_of "$s_hand") == 6))' "six cards in the hand after \"Start\""
@@ -438,10 +453,7 @@ attack_status=$s_status_w
 log "dealt: $(cards_of "$s_hand" | tr '\n' ' ')trump $trump"
 
 park
-look dealt
-key_to "$win" Escape
-look dealt_esc
-(($(changed dealt dealt_esc 0 0 "$cw" "$ch") == 0)) || fail "Escape during the attack changed the window"
+expect_key_does_nothing dealt Escape "Escape during the attack"
 
 # Bouts until the computer beats everything and leads.
 held=
@@ -526,14 +538,12 @@ q=$(await_box 'Wil jij het programma sluiten?')
 key_to "$q" n
 await_no_box 'Wil jij het programma sluiten?'
 park
-sleep 0.3
-look after_no
-(($(changed pre_close after_no 0 0 "$cw" "$ch") == 0)) || fail "\"close\" answered No changed the window"
+await_as_before after_no pre_close "\"close\" answered No"
 
 click_close
 q=$(await_box 'Wil jij het programma sluiten?')
 key_to "$q" y
-expect_exit "\"close\" answered Yes" 50
+expect_exit "\"close\" answered Yes"
 log "first run done"
 
 # --- second run ---------------------------------------------------------------------------
@@ -605,11 +615,11 @@ expect '[[ $s_counter_hash == "$first_counter" && $s_talon == 1 && $s_trump != n
 if [[ -n $have_wm ]]; then
   click_close_box "$win"
   [[ -z $(box 'Wil jij het programma sluiten?') ]] || fail "the close box asked a question"
-  expect_exit "the window's close box" 50
+  expect_exit "the window's close box"
 else
   click_close
   q=$(await_box 'Wil jij het programma sluiten?')
   key_to "$q" y
-  expect_exit "\"close\" answered Yes" 50
+  expect_exit "\"close\" answered Yes"
 fi
 log "PASS"

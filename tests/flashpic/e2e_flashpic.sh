@@ -29,6 +29,8 @@ fail() {
 }
 
 now_ms() { date +%s%3N; }
+# Waits for a moment of the picture's twenty seconds: the program's own measured time, which
+# the checks sample, not a wait for an answer.
 wait_until_ms() {
   local left=$(($1 - $(now_ms)))
   if ((left > 0)); then sleep "$(printf '%d.%03d' $((left / 1000)) $((left % 1000)))"; fi
@@ -42,7 +44,7 @@ export QT_QPA_PLATFORM=xcb
 "$program" >"$work/flashpic.log" 2>&1 &
 app_pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) ||
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) ||
   fail "no window titled Form1"
 # Without a window manager the client area starts at the window's own position.
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -82,16 +84,18 @@ expect_drawing() {
     fail "$2: the dark body is not where the drawing has it" "$file"
 }
 
-# Polls until the window is painted: its background is neither the root's black nor white.
-painted=
-for _ in $(seq 50); do
+# The window is painted once its background is neither the root's black nor white.
+painted() {
+  local bg
   shot "$work/start.png"
   bg=$(background "$work/start.png")
-  if [[ $bg != 000000 && $bg != FFFFFF ]]; then painted=1 && break; fi
-  sleep 0.2
-done
-[[ -n $painted ]] || fail "the window never got painted" "$work/start.png"
+  [[ $bg != 000000 && $bg != FFFFFF ]]
+}
+wait_for 30 "the window's first painting" painted
 expect_no_drawing "$work/start.png" "at start"
+
+# Takes screenshots into $1 until the drawing shows.
+drawing_shows() { shot "$1" && ! is_bare "$1"; }
 
 click_button() {
   kill -0 "$app_pid" 2>/dev/null || fail "flashpic is no longer running"
@@ -101,28 +105,21 @@ click_button() {
 }
 
 click_button
-wait_until_ms $((clicked + 3000))
-shot "$work/shown.png"
-expect_drawing "$work/shown.png" "3 s after the first click"
+wait_for 15 "the drawing after the first click" drawing_shows "$work/shown.png"
+expect_drawing "$work/shown.png" "after the first click"
 
 wait_until_ms $((clicked + 17000))
 shot "$work/still.png"
 expect_drawing "$work/still.png" "17 s after the first click"
 
-# Once the wait is over the window repaints without the picture.
-wait_until_ms $((clicked + 22000))
-hidden=
-while (($(now_ms) < clicked + 30000)); do
-  shot "$work/after.png"
-  if is_bare "$work/after.png"; then hidden=1 && break; fi
-  sleep 0.3
-done
-[[ -n $hidden ]] || expect_no_drawing "$work/after.png" "30 s after the first click"
+# Once the twenty seconds are over the window repaints without the picture.
+wait_until_ms $((clicked + 20000))
+drawing_gone() { shot "$work/after.png" && is_bare "$work/after.png"; }
+wait_for 20 "the window without the picture after twenty seconds" drawing_gone
 
 click_button
-wait_until_ms $((clicked + 3000))
-shot "$work/again.png"
-expect_drawing "$work/again.png" "3 s after the second click"
+wait_for 15 "the drawing after the second click" drawing_shows "$work/again.png"
+expect_drawing "$work/again.png" "after the second click"
 
 # The program is still waiting; it ends with the display.
 echo "PASS"

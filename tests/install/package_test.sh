@@ -177,19 +177,14 @@ have_wm=
 
 await_window() {
   local title=$1 id
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) ||
+  id=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) ||
     fail "no window titled \"$title\" came up; the program said: $(cat "$work/app.log")"
   [[ -n $id ]] || fail "no window titled \"$title\" came up"
   echo "$id"
 }
 
-window_gone() {
-  for _ in $(seq 50); do
-    [[ -z $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) ]] && return 0
-    sleep 0.1
-  done
-  fail "the window \"$1\" is still open"
-}
+no_window() { [[ -z $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) ]]; }
+window_gone() { wait_for 30 "the end of the window \"$1\"" no_window "$1"; }
 
 focus() {
   if [[ -n $have_wm ]]; then
@@ -222,14 +217,11 @@ check_process() {
   fi
 }
 
-# Waits up to 5 s for the program to end and checks its exit status against $1.
+# Waits for the program to end and checks its exit status against $1.
+program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 expect_exit() {
   local want=$1 status=0
-  for _ in $(seq 50); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$app_pid" 2>/dev/null && fail "the program still runs 5 s after it was closed"
+  wait_for 30 "the end of the program after it was closed" program_ended
   wait "$app_pid" || status=$?
   app_pid=
   ((status == want)) || fail "the program ended with status $status, not $want"
@@ -257,18 +249,11 @@ table_green() {
   [[ $(pixel $((ox + 300)) $((oy + 300))) == 008000 &&
      $(pixel $((ox + 480)) $((oy + 160))) == 008000 ]]
 }
-until=$((SECONDS + 10))
-while ! table_green; do
-  ((SECONDS < until)) || fail "the table is not green: $(pixel $((ox + 300)) $((oy + 300)))"
-  sleep 0.2
-done
+wait_for 30 "the green table" table_green
 log "the game runs from the unpacked root and shows its green table"
-for _ in $(seq 50); do
-  [[ $(xprop -id "$win" _NET_WM_ICON 2>/dev/null) == *'Icon (32 x 32)'* ]] && break
-  sleep 0.1
-done
 # Read whole: grep -q would leave xprop writing into a closed pipe, which pipefail counts.
-[[ $(xprop -id "$win" _NET_WM_ICON) == *'Icon (32 x 32)'* ]] || fail "the game's window has no icon"
+has_icon() { [[ $(xprop -id "$win" _NET_WM_ICON 2>/dev/null) == *'Icon (32 x 32)'* ]]; }
+wait_for 30 "the game window's 32 x 32 icon" has_icon
 
 if [[ -n $have_wm ]]; then
   click_close_box "$win"

@@ -3,6 +3,9 @@
 # start_display FIRST LAST: starts Xvfb on the first display number from FIRST to LAST that
 # nobody holds, exports DISPLAY and sets xvfb_pid. Expects $work (a scratch folder) and a
 # fail function from the script that sources it.
+# shellcheck source=wait.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
+
 start_display() {
   local n
   for n in $(seq "$1" "$2"); do
@@ -11,7 +14,8 @@ start_display() {
     # and a client connecting during that reset is refused.
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 50); do
+    # A loaded machine can take seconds to bring it up.
+    for _ in $(seq 300); do
       if xdpyinfo -display ":$n" >/dev/null 2>&1; then
         export DISPLAY=":$n"
         return 0
@@ -20,6 +24,7 @@ start_display() {
       kill -0 "$xvfb_pid" 2>/dev/null || break
       sleep 0.1
     done
+    kill -0 "$xvfb_pid" 2>/dev/null && fail "Xvfb on :$n did not answer within 30 s"
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=
@@ -34,7 +39,7 @@ start_wm() {
   openbox >"$work/openbox.log" 2>&1 &
   wm_pid=$!
   # A loaded machine can take a while to bring it up.
-  for _ in $(seq 200); do
+  for _ in $(seq 300); do
     if [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]; then
       have_wm=1
       return 0
@@ -55,7 +60,7 @@ stop_processes() {
 }
 
 # click_close_box WINDOW: clicks the close box at the right end of the window's title bar, as a
-# person does (needs the window manager).
+# person does (needs the window manager). The caller waits for what the click should bring.
 click_close_box() {
   local info x y w
   info=$(xwininfo -id "$1")
@@ -63,5 +68,4 @@ click_close_box() {
   y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
   w=$(awk '/^  Width:/ {print $NF}' <<<"$info")
   xdotool mousemove $((x + w - 10)) $((y - 10)) click 1
-  sleep 0.5
 }
