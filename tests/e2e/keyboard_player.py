@@ -38,28 +38,32 @@ class Player:
     def weakest(self, window, cards):
         return min(cards, key=lambda c: (self.trump_card(window, c), self.values[c - 1], c))
 
-    def move(self, app, window):
-        """One move: attack, add, end the attack, beat, or take the table."""
+    def choose(self, window):
+        """The next move: ("throw", card), ("end", None), ("beat", card) or ("take", None)."""
         hand, table = window.hand(), window.table()
         if window.button("klaar met angrijpen"):
             on_table = {self.values[c - 1] for c in table}
             playable = [c for c in hand if not table or self.values[c - 1] in on_table]
             if playable and window.backs > 0:
-                pick(window, self.weakest(window, playable))
-                press(app, "werpen")
-            elif window.button("klaar met angrijpen")[0][1]:
-                press(app, "klaar met angrijpen")
-            else:
-                fail("no move in the attack")
-            return
+                return "throw", self.weakest(window, playable)
+            if window.button("klaar met angrijpen")[0][1]:
+                return "end", None
+            fail("no move in the attack")
         # The card to beat: the attack card furthest right; the player's beaters lie lower.
         attacks = sorted((x, c) for c, (x, y) in table.items() if y < 210)
         beaters = [c for c in hand if attacks and self.beats(window, c, attacks[-1][1])]
-        if beaters:
-            pick(window, self.weakest(window, beaters))
+        return ("beat", self.weakest(window, beaters)) if beaters else ("take", None)
+
+    def move(self, app, window):
+        """One move with the keys: attack, add, end the attack, beat, or take the table."""
+        action, card = self.choose(window)
+        if card:
+            pick(window, card)
+        if action == "beat":
             key("Escape")
         else:
-            press(app, "kaarten nemen")
+            names = {"throw": "werpen", "end": "klaar met angrijpen", "take": "kaarten nemen"}
+            press(app, names[action])
 
     def play_to_result(self, app, after_move=lambda: None):
         """Plays until the result box shows; returns its text and the number of moves. Each
@@ -116,10 +120,9 @@ def check_keys_act_only_where_put(app, player):
         if window.boxes:
             print("keyboard_player: the game ended before a defence")
             return
-        attacks = sorted((x, c) for c, (x, y) in window.table().items() if y < 210)
-        beaters = [c for c in window.hand() if attacks and player.beats(window, c, attacks[-1][1])]
-        if window.button("kaarten nemen") and beaters:
-            check_defence(app, window, player.weakest(window, beaters))
+        action, card = player.choose(window)
+        if action == "beat":
+            check_defence(app, window, card)
             return
         before = window.outcome()
         player.move(app, window)

@@ -161,23 +161,11 @@ def shoot(prefix, name):
 
 def move(app, player, window):
     """One move with the press actions: attack, add, end the attack, beat, or take the table."""
-    hand, table = window.hand(), window.table()
-    if window.button("klaar met angrijpen"):
-        on_table = {player.values[c - 1] for c in table}
-        playable = [c for c in hand if not table or player.values[c - 1] in on_table]
-        if playable and window.backs > 0:
-            press(app, GAME, a11y.NAME_OF[player.weakest(window, playable)])
-            press(app, GAME, "werpen")
-        else:
-            press(app, GAME, "klaar met angrijpen")
-        return
-    attacks = sorted((x, c) for c, (x, y) in table.items() if y < 210)
-    beaters = [c for c in hand if attacks and player.beats(window, c, attacks[-1][1])]
-    if beaters:
-        press(app, GAME, a11y.NAME_OF[player.weakest(window, beaters)])
-        press(app, GAME, "werpen")
-    else:
-        press(app, GAME, "kaarten nemen")
+    action, card = player.choose(window)
+    if card:
+        press(app, GAME, a11y.NAME_OF[card])
+    press(app, GAME, {"throw": "werpen", "beat": "werpen", "end": "klaar met angrijpen",
+                      "take": "kaarten nemen"}[action])
 
 
 def deal(app):
