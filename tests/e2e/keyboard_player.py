@@ -83,11 +83,18 @@ class Player:
         fail(f"no result after {MAX_MOVES} moves")
 
 
-def no_box_for(app, seconds, after):
-    """Watches the window for `seconds`: fails if a box opens or the game window goes."""
+def decided(window):
+    return any(t in RESULTS for texts in window.boxes.values() for t in texts)
+
+
+def no_box_for(app, seconds, after, may_decide=False):
+    """Watches the window for `seconds`: fails if a box opens or the game window goes. Where the
+    move may have decided the game, its result box ends the watch."""
     until = time.time() + seconds
     while time.time() < until:
         window = Window(app)
+        if may_decide and decided(window):
+            return
         if window.boxes:
             fail(f"{after} opened a box: {window.boxes}")
         if not window.buttons:
@@ -141,11 +148,14 @@ def check_defence(app, window, beater):
     if hand:
         pick(window, hand[0])
     key("space")
-    no_box_for(app, 1.0, "Up and Space after a beat")
-    after = Window(app)
-    if len(after.hand()) > len(hand):
-        fail(f"Up and Space after a beat took the table: hand {len(hand)} -> {len(after.hand())},"
-             f" table {len(table)} -> {len(after.table())}")
+    # A beat that ends the bout draws the hand up from the talon; only taking the table brings
+    # the table's own cards into the hand.
+    no_box_for(app, 1.0, "Up and Space after a beat", may_decide=True)
+    after = wait_window(app, "the window after Up and Space")
+    taken = set(table) & set(after.hand())
+    if taken:
+        fail(f"Up and Space after a beat took the table: cards {sorted(taken)} came into the hand"
+             f" (hand {len(hand)} -> {len(after.hand())}, table {len(table)} -> {len(after.table())})")
     still = "in the defence" if window.button("kaarten nemen") else "after the defence"
     print(f"keyboard_player: Up and Space {still}: hand {len(hand)} -> {len(after.hand())}")
 
