@@ -170,7 +170,6 @@ void TControl::SetVisible(bool visible) {
   if (Visible() == visible) return;
   widget_.setVisible(visible);
   form_.ControlsChanged();
-  if (visible) form_.FollowFocusedButton();
 }
 
 void TControl::SetAccessibleName(const std::string& name) {
@@ -380,6 +379,12 @@ void TButton::SetEnabled(bool enabled) {
 
 std::string TButton::Caption() const {
   return static_cast<const QPushButton&>(Widget()).text().toLatin1().toStdString();
+}
+
+// Only a button can hold the focus, so only a button shown again can take it back.
+void TButton::SetVisible(bool visible) {
+  TControl::SetVisible(visible);
+  if (visible) Form().FollowFocusedButton();
 }
 
 void TButton::Click() {

@@ -127,6 +127,7 @@ class TButton final : public TControl, public ui::Button {
   void SetEnabled(bool enabled) override;
   std::string Caption() const;
   // A button takes a click only while it is visible and enabled.
+  void SetVisible(bool visible) override;
   void Click() override;
 
  private:
