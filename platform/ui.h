@@ -3,15 +3,24 @@
 // implement these, and tests may implement them with plain fields.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace ui {
 
-// Place and visibility, in client-area pixels.
+// A click or key handler; every handler of both programs ignores its sender.
+using Handler = std::function<void()>;
+
+// The keys that move a cursor over the pictures of a window; the window decides what they do.
+enum class CursorKey { Left, Right, Home, End, Up };
+
+// Name, place, visibility and click, in client-area pixels.
 class Control {
  public:
   virtual ~Control() = default;
 
+  // The designer's name: Image7, Label3, Button4.
+  virtual const std::string& Name() const = 0;
   virtual int Left() const = 0;
   virtual int Top() const = 0;
   virtual void SetLeft(int left) = 0;
@@ -20,6 +29,11 @@ class Control {
   virtual void SetVisible(bool visible) = 0;
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
+
+  virtual void SetOnClick(Handler handler) = 0;
+  // Runs the click handler as a mouse click on the control would; a button checks that it is
+  // visible and enabled.
+  virtual void Click() = 0;
 };
 
 // A picture control.
@@ -28,6 +42,7 @@ class Image : public virtual Control {};
 // A label that sizes itself to its text; the text is 8-bit, one byte a character.
 class Label : public virtual Control {
  public:
+  virtual const std::string& Caption() const = 0;
   virtual void SetCaption(const std::string& caption) = 0;
 };
 
@@ -36,6 +51,7 @@ class Button : public virtual Control {
  public:
   virtual bool Enabled() const = 0;
   virtual void SetEnabled(bool enabled) = 0;
+  virtual std::string Caption() const = 0;
 };
 
 // The window that holds the controls.
@@ -47,6 +63,27 @@ class Form {
   virtual void ShowAndFocus() = 0;
   // Closes the window; closing the main window ends the program once the handler returns.
   virtual void Close() = 0;
+  virtual bool Closed() const = 0;
+
+  // The button that Escape presses while it is visible and enabled.
+  virtual void SetCancelButton(Button* button) = 0;
+  // Left, Right, Home, End and Up without Shift, Ctrl or Alt go here, wherever the keyboard
+  // focus is, and do nothing else; so does Down.
+  virtual void SetOnCursorKey(std::function<void(CursorKey)> handler) = 0;
+  // Runs when a mouse button is pressed anywhere in the window, before any control sees it.
+  virtual void SetOnMousePress(Handler handler) = 0;
+  // Runs after every handler of the window's controls has returned.
+  virtual void SetOnHandled(Handler handler) = 0;
+
+  // A clear frame around one control, drawn above every control while it is shown; nullptr
+  // for none.
+  virtual void SetMarked(const Control* control) = 0;
+  // A screen reader says the text now, while the keyboard focus stays where it is.
+  virtual void Announce(const std::string& text) = 0;
+  // Tells a screen reader that this control has the focus, while the keyboard focus stays on
+  // its button; nullptr gives the reader the keyboard's focus again.
+  virtual void SetAccessibleFocus(const Control* control) = 0;
+  virtual const Control* AccessibleFocus() const = 0;
 };
 
 }  // namespace ui

@@ -5,17 +5,17 @@
 
 #include <vector>
 
-#include "controls.h"
+#include "ui.h"
 
 namespace pelmo::window {
 
-class TForm1;
+class GameWindow;
 
 class CardCursor {
  public:
-  explicit CardCursor(TForm1& form) : form_(form) {}
+  explicit CardCursor(GameWindow& form) : form_(form) {}
 
-  void Key(platform::CursorKey key);
+  void Key(ui::CursorKey key);
   // After every handler: a card that left the hand hands the cursor to the nearest card still
   // in it, and the end of a game takes the cursor away.
   void Follow();
@@ -32,7 +32,7 @@ class CardCursor {
   void MoveTo(int cardNo);
   void Show();
 
-  TForm1& form_;
+  GameWindow& form_;
   int card_ = 0;
   int left_ = 0;  // where the card under the cursor lies, to find the nearest when it goes
   bool shown_ = false;

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "cardnames.h"
-#include "form1.h"
+#include "gamewindow.h"
 
 #include "gamestate.h"
 
@@ -37,24 +37,24 @@ void Commentary::AfterDeal() {
   // The symbol's own name when the trump has one; the suit as it stands in the files if not.
   std::string trump = "troef " + TrumpSuit;
   for (int s = 0; s < 4; ++s) {
-    if (form_.ImageNo(FirstTrumpSymbol + s)->Visible()) trump = cardnames::TrumpName(s);
+    if (form_.ImageNo(FirstTrumpSymbol + s).Visible()) trump = cardnames::TrumpName(s);
   }
-  form_.Announce(trump);
-  form_.Announce(HandSentence());
-  form_.Announce(form_.Label3->Caption());
+  form_.Form().Announce(trump);
+  form_.Form().Announce(HandSentence());
+  form_.Form().Announce(form_.StatusLine().Caption());
   Remember();
 }
 
 void Commentary::AfterHandler() {
   // The status line says whose turn it is; a screen reader would not say it by itself.
-  if (form_.Label3->Caption() != status_ && !form_.Label3->Caption().empty()) {
-    form_.Announce(form_.Label3->Caption());
+  if (form_.StatusLine().Caption() != status_ && !form_.StatusLine().Caption().empty()) {
+    form_.Form().Announce(form_.StatusLine().Caption());
   }
   const std::vector<int> table = CardsOf(TableCards, TableCount);
   const bool sameBout =
       table.size() >= table_.size() && std::equal(table_.begin(), table_.end(), table.begin());
   for (std::size_t p = sameBout ? table_.size() : 0; p < table.size(); ++p) {
-    if (!Holds(hand_, table[p])) form_.Announce(cardnames::CardName(table[p]));
+    if (!Holds(hand_, table[p])) form_.Form().Announce(cardnames::CardName(table[p]));
   }
   Remember();
 }
@@ -62,7 +62,7 @@ void Commentary::AfterHandler() {
 void Commentary::Remember() {
   table_ = CardsOf(TableCards, TableCount);
   hand_ = CardsOf(PlayerHand, PlayerCount);
-  status_ = form_.Label3->Caption();
+  status_ = form_.StatusLine().Caption();
 }
 
 }  // namespace pelmo::window

@@ -8,11 +8,11 @@
 
 namespace pelmo::window {
 
-class TForm1;
+class GameWindow;
 
 class Commentary {
  public:
-  explicit Commentary(TForm1& form) : form_(form) {}
+  explicit Commentary(GameWindow& form) : form_(form) {}
 
   // After "Start": "troef harten", then the hand left to right.
   void AfterDeal();
@@ -25,7 +25,7 @@ class Commentary {
  private:
   void Remember();
 
-  TForm1& form_;
+  GameWindow& form_;
   std::vector<int> table_;  // the table, the player's hand and the status line as last seen
   std::vector<int> hand_;
   std::string status_;

@@ -70,6 +70,28 @@ inline std::string NameOf(const Control& control) {
   return std::string(prefixes[static_cast<int>(control.kind)]) + std::to_string(control.number);
 }
 
+// The name of the picture a picture control shows, one name for each distinct picture: the
+// page loads it as a file of that name. Empty for none.
+inline std::string PictureName(const Control& control) {
+  switch (control.picture) {
+    case Picture::Face:
+      return "card" + std::to_string(control.number);
+    case Picture::Back:
+      return "back";
+    case Picture::Trump:
+      return "trump" + std::to_string(control.number - pelmo::FirstTrumpSymbol);
+    case Picture::Rules:
+      return "rules";
+    case Picture::Win:
+      return "win";
+    case Picture::Loss:
+      return "loss";
+    case Picture::None:
+      break;
+  }
+  return {};
+}
+
 constexpr Control Image(int k, int left, int top, int width, int height, Picture picture) {
   return {Kind::Image, k, left, top, width, height, {}, Font::Default11, picture, false};
 }

@@ -2,6 +2,7 @@
 // the game's set of controls, starting as the real window starts. For engine tests.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,21 +15,29 @@ namespace pelmo_test {
 
 class FakeControl : public virtual ui::Control {
  public:
+  const std::string& Name() const override { return name; }
   int Left() const override { return left; }
   int Top() const override { return top; }
   void SetLeft(int value) override { left = value; }
   void SetTop(int value) override { top = value; }
   bool Visible() const override { return visible; }
   void SetVisible(bool value) override { visible = value; }
+  void SetOnClick(ui::Handler handler) override { onClick = std::move(handler); }
+  void Click() override {
+    if (onClick) onClick();
+  }
 
+  std::string name;
   int left = 0, top = 0;
   bool visible = true;
+  ui::Handler onClick;
 };
 
 class FakeImage final : public FakeControl, public ui::Image {};
 
 class FakeLabel final : public FakeControl, public ui::Label {
  public:
+  const std::string& Caption() const override { return caption; }
   void SetCaption(const std::string& value) override { caption = value; }
   std::string caption;
 };
@@ -37,14 +46,29 @@ class FakeButton final : public FakeControl, public ui::Button {
  public:
   bool Enabled() const override { return enabled; }
   void SetEnabled(bool value) override { enabled = value; }
+  std::string Caption() const override { return caption; }
+  void Click() override {
+    if (enabled && visible) FakeControl::Click();
+  }
   bool enabled = true;
+  std::string caption;
 };
 
 class FakeForm final : public ui::Form {
  public:
   void ShowAndFocus() override { shown = true; }
   void Close() override { closed = true; }
+  bool Closed() const override { return closed; }
+  void SetCancelButton(ui::Button* /*button*/) override {}
+  void SetOnCursorKey(std::function<void(ui::CursorKey)> /*handler*/) override {}
+  void SetOnMousePress(ui::Handler /*handler*/) override {}
+  void SetOnHandled(ui::Handler /*handler*/) override {}
+  void SetMarked(const ui::Control* /*control*/) override {}
+  void Announce(const std::string& /*text*/) override {}
+  void SetAccessibleFocus(const ui::Control* control) override { accessibleFocus = control; }
+  const ui::Control* AccessibleFocus() const override { return accessibleFocus; }
   bool shown = false, closed = false;
+  const ui::Control* accessibleFocus = nullptr;
 };
 
 // Builds every control of the design and binds it to pelmo::Window; unbinds when it goes.
@@ -72,6 +96,7 @@ class FakeWindow {
   template <class Fake>
   static Fake& Placed(std::unique_ptr<Fake>& slot, const design::Control& c) {
     slot = std::make_unique<Fake>();
+    slot->name = design::NameOf(c);
     slot->left = c.left;
     slot->top = c.top;
     slot->visible = c.visible;
@@ -87,7 +112,8 @@ class FakeWindow {
         pelmo::Window.Labels[c.number] = labels[c.number].get();
         break;
       case design::Kind::Button:
-        pelmo::Window.Buttons[c.number] = &Placed(buttons[c.number], c);
+        Placed(buttons[c.number], c).caption = std::string(c.text);
+        pelmo::Window.Buttons[c.number] = buttons[c.number].get();
         break;
     }
   }

@@ -616,7 +616,10 @@ void TForm::RepaintFrames() {
   if (frames_) frames_->Refresh();
 }
 
-void TForm::SetMarked(const TControl* control) {
+void TForm::SetCancelButton(ui::Button* button) { cancelButton_ = dynamic_cast<TButton*>(button); }
+
+void TForm::SetMarked(const ui::Control* marked) {
+  const auto* control = dynamic_cast<const TControl*>(marked);
   marked_ = control;
   if (control) view_->ensureWidgetVisible(const_cast<QWidget*>(&control->Widget()), 8, 8);
   frames_->Refresh();
@@ -646,7 +649,8 @@ void TellFocus(QWidget& widget) {
 
 }  // namespace
 
-void TForm::SetAccessibleFocus(const TControl* control) {
+void TForm::SetAccessibleFocus(const ui::Control* target) {
+  const auto* control = dynamic_cast<const TControl*>(target);
   const bool taken = accessibleFocus_ && !control;
   if (control != accessibleFocus_) DropAccessibleFocus();
   accessibleFocus_ = control;

@@ -23,11 +23,8 @@ namespace platform {
 
 class TForm;
 
-// A click or key handler; every handler of both programs ignores its sender.
-using TNotifyEvent = std::function<void()>;
-
-// The keys that move a cursor over the pictures of a window; the window decides what they do.
-enum class CursorKey { Left, Right, Home, End, Up };
+using TNotifyEvent = ui::Handler;
+using ui::CursorKey;
 
 // Name, place, visibility and click of any control.
 class TControl : public virtual ui::Control {
@@ -36,7 +33,7 @@ class TControl : public virtual ui::Control {
   TControl& operator=(const TControl&) = delete;
   ~TControl() override;
 
-  const std::string& Name() const { return name_; }
+  const std::string& Name() const override { return name_; }
   int Left() const override;
   int Top() const override;
   int Width() const;
@@ -51,13 +48,13 @@ class TControl : public virtual ui::Control {
   // Whether a screen reader is told that this control has the focus (see TForm).
   bool HasAccessibleFocus() const;
 
-  void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
+  void SetOnClick(TNotifyEvent handler) override { onClick_ = std::move(handler); }
   bool HasClickHandler() const { return static_cast<bool>(onClick_); }
   // Whether a mouse click could reach the control now: it is shown, its window is open and no
   // box is open.
   bool CanBeClicked() const;
   // Runs the click handler as a mouse click on this control would; errors end in the error box.
-  virtual void Click();
+  void Click() override;
 
   // The widget on the screen, for Qt's own events and tests.
   QWidget& Widget() { return widget_; }
@@ -101,7 +98,7 @@ class TLabel final : public TControl, public ui::Label {
   TLabel(TForm& form, std::string name, int left, int top, int width, int height,
          std::string caption, const QFont& font, QColor background);
   // Text is 8-bit: each byte is the character with the same code.
-  const std::string& Caption() const { return caption_; }
+  const std::string& Caption() const override { return caption_; }
   void SetCaption(const std::string& caption) override;
   // A screen reader presents the label as the window's status bar, not as a plain label; the
   // window's sentences for it are said there (see TForm::Announce).
@@ -125,7 +122,7 @@ class TButton final : public TControl, public ui::Button {
           const std::string& caption, const QFont& font);
   bool Enabled() const override;
   void SetEnabled(bool enabled) override;
-  std::string Caption() const;
+  std::string Caption() const override;
   // A button takes a click only while it is visible and enabled.
   void SetVisible(bool visible) override;
   void Click() override;
@@ -164,34 +161,36 @@ class TForm : public ui::Form {
   void SetPlacement(int outerLeft, int outerTop, int clientWidth, int clientHeight);
 
   // The control that Escape presses while it is visible and enabled.
-  void SetCancelButton(TButton* button) { cancelButton_ = button; }
+  void SetCancelButton(ui::Button* button) override;
   // Left, Right, Home, End and Up without Shift, Ctrl or Alt go here, wherever the keyboard
   // focus is, and do nothing else; so does Down.
-  void SetOnCursorKey(std::function<void(CursorKey)> handler) { onCursorKey_ = std::move(handler); }
+  void SetOnCursorKey(std::function<void(CursorKey)> handler) override {
+    onCursorKey_ = std::move(handler);
+  }
   // Runs when a mouse button is pressed anywhere in the window, before any control sees it.
-  void SetOnMousePress(TNotifyEvent handler) { onMousePress_ = std::move(handler); }
+  void SetOnMousePress(TNotifyEvent handler) override { onMousePress_ = std::move(handler); }
   // Runs after every handler of the window's controls has returned.
-  void SetOnHandled(TNotifyEvent handler) { onHandled_ = std::move(handler); }
+  void SetOnHandled(TNotifyEvent handler) override { onHandled_ = std::move(handler); }
 
   // A clear frame around one control, drawn above every control while the control is shown;
   // nullptr for none. The keyboard focus on a button is framed the same way while the window
   // is active: from the window's first showing, or from Tab or a cursor key, until the next
   // mouse press.
-  void SetMarked(const TControl* control);
+  void SetMarked(const ui::Control* control) override;
   const TControl* Marked() const { return marked_; }
 
   // A screen reader says the text now, while the keyboard focus stays where it is. Nothing
   // changes on the screen.
-  void Announce(const std::string& text);
+  void Announce(const std::string& text) override;
   // Tells a screen reader that this control has the focus, so that it says its name, while the
   // keyboard focus stays on its button; nullptr gives the reader the keyboard's focus again.
   // Tab or Shift+Tab to a button takes it from the control as well.
-  void SetAccessibleFocus(const TControl* control);
-  const TControl* AccessibleFocus() const { return accessibleFocus_; }
+  void SetAccessibleFocus(const ui::Control* control) override;
+  const TControl* AccessibleFocus() const override { return accessibleFocus_; }
 
   void ShowAndFocus() override;
   void Close() override;
-  bool Closed() const { return closed_; }
+  bool Closed() const override { return closed_; }
   bool Visible() const;
 
   // Every control in stacking order, bottom first.

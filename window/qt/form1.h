@@ -1,16 +1,17 @@
-// The game window, Form1: built from its design, with the handlers of its controls.
+// The game window, Form1, on the desktop: the game window's Qt controls, each also by its
+// designed name.
 #pragma once
 
-#include "cardcursor.h"
-#include "commentary.h"
+#include <memory>
+
 #include "controls.h"
+#include "gamewindow.h"
 
 namespace pelmo::window {
 
-class TForm1 final : public platform::TForm {
+class TForm1 final : public platform::TForm, private Builder {
  public:
   TForm1();
-  // Unbinds the game's set of controls, which this window held.
   ~TForm1() override;
 
   // One reference per control, in the designer's order.
@@ -42,14 +43,16 @@ class TForm1 final : public platform::TForm {
 
   // Image1 ... Image72 by number.
   platform::TImage* ImageNo(int number) const;
-  const CardCursor& Cursor() const { return cursor_; }
+  const CardCursor& Cursor() const { return game_->Cursor(); }
 
  private:
-  void Build();
-  void BindHandlers();
+  ui::Form& Form() override { return *this; }
+  ui::Image& AddImage(const design::Control& control, const std::string& picture,
+                      const std::string& accessibleName) override;
+  ui::Label& AddLabel(const design::Control& control, bool statusLine) override;
+  ui::Button& AddButton(const design::Control& control) override;
 
-  CardCursor cursor_{*this};
-  Commentary commentary_{*this};
+  std::unique_ptr<GameWindow> game_;
 };
 
 inline TForm1* Form1 = nullptr;

@@ -1,22 +1,17 @@
-// The game window: built by walking its design, bound to the game, and its own two handlers.
+// The game window on the desktop: Qt controls made as the game window builds itself.
 #include "form1.h"
 
 #include <memory>
 
-#include "cardnames.h"
 #include "design.h"
 #include "fonts.h"
 
 #include "application.h"
-#include "dialogs.h"
 #include "picture.h"
 #include "pictures.h"
 
 #include "controlset.h"
-#include "deal.h"
 #include "gamestate.h"
-#include "playermoves.h"
-#include "startup.h"
 
 namespace pelmo::window {
 
@@ -27,28 +22,6 @@ using PicturePtr = std::shared_ptr<const TPicture>;
 
 PicturePtr MakePicture(int width, int height, TPicture::Painter painter) {
   return std::make_shared<const TPicture>(width, height, std::move(painter));
-}
-
-// What a screen reader says for a picture control.
-std::string AccessibleNameFor(const design::Control& control) {
-  switch (control.picture) {
-    case design::Picture::Face:
-      return cardnames::CardName(control.number);
-    case design::Picture::Back:
-      return std::string(control.number < FirstBackPicture + DeckSize ? cardnames::FaceDown
-                                                                      : cardnames::Talon);
-    case design::Picture::Trump:
-      return cardnames::TrumpName(control.number - FirstTrumpSymbol);
-    case design::Picture::Rules:
-      return std::string(cardnames::Rules);
-    case design::Picture::Win:
-      return std::string(cardnames::Win);
-    case design::Picture::Loss:
-      return std::string(cardnames::Loss);
-    case design::Picture::None:
-      break;
-  }
-  return {};
 }
 
 // The picture of a picture control. Pictures are drawn when first shown; the card back is
@@ -116,96 +89,50 @@ TForm1::TForm1() {
   platform::DeferUntilText(fonts::RegisterEmbeddedFonts);
   SetCaption(std::string(design::Caption));
   SetBackground(TableGreen());
-  Build();
-  BindHandlers();
-  SetCancelButton(Button6);
-  SetOnCursorKey([this](platform::CursorKey key) { cursor_.Key(key); });
-  SetOnMousePress([this] { cursor_.HideFrame(); });
-  // What the computer laid is said before where the cursor went.
-  SetOnHandled([this] {
-    commentary_.AfterHandler();
-    cursor_.Follow();
-  });
+  game_ = std::make_unique<GameWindow>(static_cast<Builder&>(*this));
   SetPlacement(design::OuterLeft, design::OuterTop, design::ClientWidth, design::ClientHeight);
 }
 
-TForm1::~TForm1() {
-  if (Window.Form == this) Window = GameControls{};
+TForm1::~TForm1() = default;
+
+ui::Image& TForm1::AddImage(const design::Control& c, const std::string& /*picture*/,
+                            const std::string& accessibleName) {
+  auto& image = Add<platform::TImage>(design::NameOf(c), c.left, c.top, c.width, c.height);
+  image.SetPicture(PictureFor(c));
+  image.SetAccessibleName(accessibleName);
+  image.SetVisible(c.visible);
+  this->*ImageMembers[c.number] = &image;
+  return image;
 }
 
-// Creates every control in stacking order, so later ones lie over earlier ones, and binds each
-// to its reference and to the game's set of controls.
-void TForm1::Build() {
-  Window = GameControls{};
-  Window.Form = this;
-  for (const design::Control& c : design::Controls) {
-    const std::string name = design::NameOf(c);
-    switch (c.kind) {
-      case design::Kind::Image: {
-        auto& image = Add<platform::TImage>(name, c.left, c.top, c.width, c.height);
-        image.SetPicture(PictureFor(c));
-        image.SetAccessibleName(AccessibleNameFor(c));
-        image.SetVisible(c.visible);
-        this->*ImageMembers[c.number] = &image;
-        Window.Images[c.number] = &image;
-        break;
-      }
-      case design::Kind::Label: {
-        const bool statusLine = c.number == 3;  // on the table itself, not in a yellow box
-        auto& label = Add<platform::TLabel>(name, c.left, c.top, c.width, c.height,
-                                            std::string(c.text), fonts::FontFor(c.font),
-                                            statusLine ? TableGreen() : QColor(255, 255, 0));
-        if (statusLine) label.SetStatusLine();
-        this->*LabelMembers[c.number] = &label;
-        Window.Labels[c.number] = &label;
-        break;
-      }
-      case design::Kind::Button: {
-        auto& button = Add<platform::TButton>(name, c.left, c.top, c.width, c.height,
-                                              std::string(c.text), fonts::FontFor(c.font));
-        button.SetVisible(c.visible);
-        this->*ButtonMembers[c.number] = &button;
-        Window.Buttons[c.number] = &button;
-        break;
-      }
-    }
-  }
+ui::Label& TForm1::AddLabel(const design::Control& c, bool statusLine) {
+  // The status line lies on the table itself, not in a yellow box.
+  auto& label = Add<platform::TLabel>(design::NameOf(c), c.left, c.top, c.width, c.height,
+                                      std::string(c.text), fonts::FontFor(c.font),
+                                      statusLine ? TableGreen() : QColor(255, 255, 0));
+  if (statusLine) label.SetStatusLine();
+  this->*LabelMembers[c.number] = &label;
+  return label;
 }
 
-void TForm1::BindHandlers() {
-  for (int k = 1; k <= DeckSize; ++k) ImageNo(k)->SetOnClick([this, k] { ImageClick(k); });
-  Button1->SetOnClick([this] { Button1Click(); });
-  Button2->SetOnClick([this] { Button2Click(); });
-  Button3->SetOnClick([this] { Button3Click(); });
-  Button4->SetOnClick([this] { Button4Click(); });
-  Button5->SetOnClick([this] { Button5Click(); });
-  Button6->SetOnClick([this] { Button6Click(); });
-  Button7->SetOnClick([this] { Button7Click(); });
+ui::Button& TForm1::AddButton(const design::Control& c) {
+  auto& button = Add<platform::TButton>(design::NameOf(c), c.left, c.top, c.width, c.height,
+                                        std::string(c.text), fonts::FontFor(c.font));
+  button.SetVisible(c.visible);
+  this->*ButtonMembers[c.number] = &button;
+  return button;
 }
 
 platform::TImage* TForm1::ImageNo(int number) const { return this->*ImageMembers[number]; }
 
-void TForm1::FormCreate() { StartUp(); }
-
-void TForm1::Button1Click() {
-  pelmo::Button1Click();
-  commentary_.AfterDeal();
-}
-void TForm1::ImageClick(int cardNo) { pelmo::ImageClick(cardNo); }
-void TForm1::Button2Click() { pelmo::Button2Click(); }
-void TForm1::Button5Click() { pelmo::Button5Click(); }
-void TForm1::Button6Click() { pelmo::Button6Click(); }
-void TForm1::Button7Click() { pelmo::Button7Click(); }
-
-// "close": ends the program after a confirmation; the game in progress is abandoned.
-void TForm1::Button3Click() {
-  if (platform::AskYesNo("Wil jij het programma sluiten?")) Close();
-}
-
-// The rules panel's "OK": once hidden, the panel stays hidden for the rest of the run.
-void TForm1::Button4Click() {
-  Image37->Hide();
-  Button4->Hide();
-}
+void TForm1::FormCreate() { game_->FormCreate(); }
+void TForm1::Button1Click() { game_->Button1Click(); }
+void TForm1::ImageClick(int cardNo) { game_->ImageClick(cardNo); }
+void TForm1::Button2Click() { game_->Button2Click(); }
+void TForm1::Button5Click() { game_->Button5Click(); }
+void TForm1::Button6Click() { game_->Button6Click(); }
+void TForm1::Button7Click() { game_->Button7Click(); }
+void TForm1::Button3Click() { game_->Button3Click(); }
+void TForm1::Button4Click() { game_->Button4Click(); }
 
 }  // namespace pelmo::window

@@ -1,0 +1,122 @@
+// The game window: built by walking its design, bound to the game, and its own two handlers.
+#include "gamewindow.h"
+
+#include "cardnames.h"
+
+#include "dialogs.h"
+
+#include "controlset.h"
+#include "deal.h"
+#include "gamestate.h"
+#include "playermoves.h"
+#include "startup.h"
+
+namespace pelmo::window {
+
+namespace {
+
+// What a screen reader says for a picture control.
+std::string AccessibleNameFor(const design::Control& control) {
+  switch (control.picture) {
+    case design::Picture::Face:
+      return cardnames::CardName(control.number);
+    case design::Picture::Back:
+      return std::string(control.number < FirstBackPicture + DeckSize ? cardnames::FaceDown
+                                                                      : cardnames::Talon);
+    case design::Picture::Trump:
+      return cardnames::TrumpName(control.number - FirstTrumpSymbol);
+    case design::Picture::Rules:
+      return std::string(cardnames::Rules);
+    case design::Picture::Win:
+      return std::string(cardnames::Win);
+    case design::Picture::Loss:
+      return std::string(cardnames::Loss);
+    case design::Picture::None:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+GameWindow::GameWindow(Builder& builder) : form_(builder.Form()) {
+  Build(builder);
+  BindHandlers();
+  BindForm();
+}
+
+GameWindow::~GameWindow() {
+  if (Window.Form == &form_) Window = GameControls{};
+}
+
+// Creates every control in stacking order, so later ones lie over earlier ones.
+void GameWindow::Build(Builder& builder) {
+  Window = GameControls{};
+  Window.Form = &form_;
+  for (const design::Control& c : design::Controls) {
+    switch (c.kind) {
+      case design::Kind::Image:
+        Window.Images[c.number] =
+            &builder.AddImage(c, design::PictureName(c), AccessibleNameFor(c));
+        break;
+      case design::Kind::Label:
+        Window.Labels[c.number] = &builder.AddLabel(c, c.number == 3);
+        break;
+      case design::Kind::Button:
+        Window.Buttons[c.number] = &builder.AddButton(c);
+        break;
+    }
+  }
+}
+
+void GameWindow::BindHandlers() {
+  for (int k = 1; k <= DeckSize; ++k) ImageNo(k).SetOnClick([this, k] { ImageClick(k); });
+  Window.Buttons[1]->SetOnClick([this] { Button1Click(); });
+  Window.Buttons[2]->SetOnClick([this] { Button2Click(); });
+  Window.Buttons[3]->SetOnClick([this] { Button3Click(); });
+  Window.Buttons[4]->SetOnClick([this] { Button4Click(); });
+  Window.Buttons[5]->SetOnClick([this] { Button5Click(); });
+  Window.Buttons[6]->SetOnClick([this] { Button6Click(); });
+  Window.Buttons[7]->SetOnClick([this] { Button7Click(); });
+}
+
+// Escape takes the cards, the cursor keys move the card cursor, and a mouse press hides its
+// frame.
+void GameWindow::BindForm() {
+  form_.SetCancelButton(Window.Buttons[6]);
+  form_.SetOnCursorKey([this](ui::CursorKey key) { cursor_.Key(key); });
+  form_.SetOnMousePress([this] { cursor_.HideFrame(); });
+  // What the computer laid is said before where the cursor went.
+  form_.SetOnHandled([this] {
+    commentary_.AfterHandler();
+    cursor_.Follow();
+  });
+}
+
+ui::Image& GameWindow::ImageNo(int number) const { return *Window.Images[number]; }
+ui::Label& GameWindow::StatusLine() const { return Window.Label3(); }
+
+void GameWindow::FormCreate() { StartUp(); }
+
+void GameWindow::Button1Click() {
+  pelmo::Button1Click();
+  commentary_.AfterDeal();
+}
+void GameWindow::ImageClick(int cardNo) { pelmo::ImageClick(cardNo); }
+void GameWindow::Button2Click() { pelmo::Button2Click(); }
+void GameWindow::Button5Click() { pelmo::Button5Click(); }
+void GameWindow::Button6Click() { pelmo::Button6Click(); }
+void GameWindow::Button7Click() { pelmo::Button7Click(); }
+
+// "close": ends the program after a confirmation; the game in progress is abandoned.
+void GameWindow::Button3Click() {
+  if (platform::AskYesNo("Wil jij het programma sluiten?")) form_.Close();
+}
+
+// The rules panel's "OK": once hidden, the panel stays hidden for the rest of the run.
+void GameWindow::Button4Click() {
+  Window.Image37().Hide();
+  Window.Button4().Hide();
+}
+
+}  // namespace pelmo::window
