@@ -5,7 +5,6 @@
 # pelmo_web_assets(SITE_DIR [DEPENDS target...]): DEPENDS names the targets that write the rest
 # of the site (the programs), so that the service worker lists their files too.
 include(ExternalProject)
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(PELMO_FONT_DIR "/usr/share/fonts/truetype/liberation" CACHE PATH
     "Folder holding the Liberation Sans faces")
@@ -33,8 +32,8 @@ function(pelmo_web_assets SITE_DIR)
   set(stamp "${CMAKE_CURRENT_BINARY_DIR}/web-pictures.stamp")
   add_custom_command(OUTPUT "${stamp}"
     COMMAND "${PELMO_WEB_EXPORT}" "${SITE_DIR}"
-    COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/tools/web-fonts" "${PELMO_FONT_DIR}"
-            "${SITE_DIR}"
+    # Debian's python3, which has fontTools (the script says so on its first line).
+    COMMAND "${PROJECT_SOURCE_DIR}/tools/web-fonts" "${PELMO_FONT_DIR}" "${SITE_DIR}"
     COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
     DEPENDS "${PELMO_WEB_EXPORT}" "${PROJECT_SOURCE_DIR}/tools/web-fonts"
     COMMENT "Pictures, icons and fonts for the page")

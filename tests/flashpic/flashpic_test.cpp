@@ -1,5 +1,5 @@
 // Tests of the picture show window and its drawing.
-#include "Unit1.h"
+#include "flashpicform.h"
 #include "drawing.h"
 #include "system.h"
 
