@@ -26,6 +26,7 @@
 #include "designpictures.h"
 #include "drawing.h"
 #include "fonts.h"
+#include "picture.h"
 #include "pictures.h"
 
 namespace {
@@ -73,12 +74,6 @@ std::vector<Shown> ShownPictures() {
   return all;
 }
 
-// Every picture is painted over white, as on the desktop.
-void PaintOnWhite(QPainter& painter, const Shown& picture) {
-  painter.fillRect(QRect(QPoint(0, 0), picture.size), Qt::white);
-  picture.paint(painter);
-}
-
 bool WriteSvg(const QDir& folder, const Shown& picture) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
@@ -86,7 +81,8 @@ bool WriteSvg(const QDir& folder, const Shown& picture) {
     ClippedSvg svg(&buffer, picture.size, picture.name);
     QPainter painter;
     if (!painter.begin(&svg)) return false;
-    PaintOnWhite(painter, picture);
+    painter.fillRect(QRect(QPoint(0, 0), picture.size), Qt::white);  // as the desktop does
+    picture.paint(painter);
     if (!painter.end()) return false;
   }
   QFile out(folder.filePath(picture.name + ".svg"));
@@ -94,13 +90,10 @@ bool WriteSvg(const QDir& folder, const Shown& picture) {
          out.write(Tidied(buffer.data(), picture.size, picture.decimals)) >= 0;
 }
 
-// The same pictures drawn as the desktop draws them, at scale 1, to compare with a browser's.
+// The same pictures as the desktop's window draws them, at scale 1, to compare with a browser's.
 bool WritePng(const QDir& folder, const Shown& picture) {
-  QImage image(picture.size, QImage::Format_RGB32);
-  QPainter painter(&image);
-  PaintOnWhite(painter, picture);
-  painter.end();
-  return image.save(folder.filePath(picture.name + ".png"));
+  const platform::TPicture desktop(picture.size.width(), picture.size.height(), picture.paint);
+  return desktop.ToImage().save(folder.filePath(picture.name + ".png"));
 }
 
 // The icon at `size` pixels; a maskable icon has its drawing in the middle 70 % on `ground`, so
