@@ -1,6 +1,6 @@
 // Tests of the picture show window and its drawing.
-#include "flashpicform.h"
 #include "drawing.h"
+#include "flashpicform.h"
 #include "system.h"
 
 #include <QCoreApplication>
