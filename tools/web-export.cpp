@@ -113,23 +113,17 @@ bool WriteIcon(const QString& file, int size, const PaintIcon& paint, const QCol
   return icon.save(file);
 }
 
+// The game's icons for the web app's manifest, plain and maskable; flashpic, which is no app of
+// its own, has only its page's icon.
 bool WriteIcons(const QDir& folder) {
-  const struct {
-    const char* program;
-    PaintIcon paint;
-    QColor ground;
-  } programs[] = {{"pelmo", pictures::PaintGameIcon, QColor(0, 128, 0)},
-                  {"flashpic", flashpic::PaintIcon, QColor(Qt::white)}};
-  for (const auto& p : programs) {
-    for (int size : {192, 512}) {
-      const QString name = QStringLiteral("%1-%2").arg(p.program).arg(size);
-      if (!WriteIcon(folder.filePath(name + ".png"), size, p.paint, QColor()) ||
-          !WriteIcon(folder.filePath(name + "-maskable.png"), size, p.paint, p.ground)) {
-        return false;
-      }
+  for (int size : {192, 512}) {
+    const QString name = folder.filePath(QStringLiteral("pelmo-%1").arg(size));
+    if (!WriteIcon(name + ".png", size, pictures::PaintGameIcon, QColor()) ||
+        !WriteIcon(name + "-maskable.png", size, pictures::PaintGameIcon, QColor(0, 128, 0))) {
+      return false;
     }
   }
-  return true;
+  return WriteIcon(folder.filePath("flashpic-192.png"), 192, flashpic::PaintIcon, QColor());
 }
 
 bool WriteSite(const QDir& site) {

@@ -1,5 +1,7 @@
 """The page's pictures from web-export and web-fonts: one SVG for each picture the page asks
-for, at its control's size, self-contained, and in Chromium the same as the desktop draws it."""
+for, at its control's size, self-contained, and in Chromium the same as the desktop draws it;
+and the icons the web app's manifest names."""
+import json
 import os
 import re
 import shutil
@@ -13,6 +15,7 @@ from PIL import Image, ImageChops, ImageStat
 EXPORT = sys.argv.pop(1)
 FONTS_SCRIPT = sys.argv.pop(1)
 FONT_DIR = sys.argv.pop(1)
+MANIFEST = sys.argv.pop(1)
 CHROMIUM = shutil.which("chromium")
 
 # The names the page loads (the design's picture names), and flashpic's drawing.
@@ -82,6 +85,15 @@ class WebPictures(unittest.TestCase):
                 families = set(re.findall(r'<text [^>]*font-family="([^"]*)"', svg))
                 embedded = set(re.findall(r'@font-face\{font-family:"([^"]*)"[^}]*data:', svg))
                 self.assertEqual(families - embedded, set(), "text in a face it does not hold")
+
+    def test_the_manifests_icons_are_there_at_their_sizes(self):
+        with open(MANIFEST, encoding="utf-8") as f:
+            icons = json.load(f)["icons"]
+        self.assertEqual({icon["purpose"] for icon in icons}, {"any", "maskable"})
+        for icon in icons:
+            with self.subTest(icon["src"]):
+                with Image.open(os.path.join(self.site, icon["src"])) as image:
+                    self.assertEqual("%dx%d" % image.size, icon["sizes"])
 
     @unittest.skipUnless(CHROMIUM, "needs chromium")
     def test_chromium_shows_what_the_desktop_draws(self):
