@@ -127,7 +127,11 @@ bool WriteIcons(const QDir& folder) {
 }
 
 bool WriteSite(const QDir& site) {
-  if (!site.mkpath("pictures") || !site.mkpath("icons")) return false;
+  // Both folders are this tool's alone: a picture or icon no longer made leaves the site (and
+  // the service worker's list) with the next build.
+  for (const char* folder : {"pictures", "icons"}) {
+    if (!QDir(site.filePath(folder)).removeRecursively() || !site.mkpath(folder)) return false;
+  }
   for (const Shown& picture : ShownPictures()) {
     if (!WriteSvg(site.filePath("pictures"), picture)) return false;
   }
