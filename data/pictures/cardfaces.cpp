@@ -1,6 +1,7 @@
 // The 32 card faces: a white rounded card with a rank index in two corners, pips for the number
 // cards, a double-headed figure for the court cards and one large pip for the ace.
 #include "inking.h"
+#include "lettering.h"
 #include "pictures.h"
 #include "suits.h"
 
@@ -61,8 +62,8 @@ void PaintIndex(QPainter& painter, Rank rank, Suit suit) {
   if (rank == Rank::Ten) font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
   painter.setFont(font);
   painter.setPen(SuitColor(suit));
-  painter.drawText(QRectF(2, 3, 16, 16), Qt::AlignHCenter | Qt::AlignTop,
-                   IndexTexts[static_cast<int>(rank)]);
+  DrawText(painter, QRectF(2, 3, 16, 16), Qt::AlignHCenter | Qt::AlignTop,
+           IndexTexts[static_cast<int>(rank)]);
   PaintSuitSymbol(painter, suit, QRectF(5, 19, 10, 11));
 }
 

@@ -2,6 +2,7 @@
 // won, dismayed when the player has lost. Both pictures draw the one bear from the same parts,
 // in a frame whose origin is the centre of its head.
 #include "inking.h"
+#include "lettering.h"
 #include "pictures.h"
 
 #include <QFont>
@@ -173,7 +174,7 @@ void PaintMedal(QPainter& painter) {
   font.setPixelSize(14);
   painter.setFont(font);
   painter.setPen(MedalText);
-  painter.drawText(QRectF(-10, 52, 20, 20), Qt::AlignCenter, "1");
+  DrawText(painter, QRectF(-10, 52, 20, 20), Qt::AlignCenter, QStringLiteral("1"));
 }
 
 void PaintMascot(QPainter& painter, const Pose& pose, int width, int height) {

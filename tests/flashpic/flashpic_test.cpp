@@ -1,6 +1,6 @@
 // Tests of the picture show window and its drawing.
-#include "Unit1.h"
 #include "drawing.h"
+#include "flashpicform.h"
 #include "system.h"
 
 #include <QCoreApplication>

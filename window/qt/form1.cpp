@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "design.h"
+#include "designpictures.h"
 #include "fonts.h"
 
 #include "application.h"
 #include "picture.h"
-#include "pictures.h"
 
 #include "controlset.h"
 #include "gamestate.h"
@@ -20,36 +20,19 @@ namespace {
 using platform::TPicture;
 using PicturePtr = std::shared_ptr<const TPicture>;
 
-PicturePtr MakePicture(int width, int height, TPicture::Painter painter) {
-  return std::make_shared<const TPicture>(width, height, std::move(painter));
+PicturePtr MakePicture(const DesignPicture& picture) {
+  return std::make_shared<const TPicture>(picture.width, picture.height, picture.paint);
 }
 
 // The picture of a picture control. Pictures are drawn when first shown; the card back is
 // one picture for all 33 controls that show it.
 PicturePtr PictureFor(const design::Control& control) {
-  using namespace pictures;
-  static const PicturePtr back = MakePicture(BackPictureWidth, BackPictureHeight, PaintCardBack);
-  const int k = control.number;
-  switch (control.picture) {
-    case design::Picture::Face:
-      return MakePicture(CardWidth, CardHeight, [k](QPainter& p) { PaintCardFace(p, k); });
-    case design::Picture::Back:
-      return back;
-    case design::Picture::Trump: {
-      const auto suit = static_cast<Suit>(k - FirstTrumpSymbol);
-      return MakePicture(TrumpPictureWidth, TrumpPictureHeight,
-                         [suit](QPainter& p) { PaintTrumpSymbol(p, suit); });
-    }
-    case design::Picture::Rules:
-      return MakePicture(RulesWidth, RulesHeight, PaintRulesPanel);
-    case design::Picture::Win:
-      return MakePicture(WinWidth, WinHeight, PaintWinPicture);
-    case design::Picture::Loss:
-      return MakePicture(LossWidth, LossHeight, PaintLossPicture);
-    case design::Picture::None:
-      break;
+  if (control.picture == design::Picture::None) return nullptr;
+  if (control.picture == design::Picture::Back) {
+    static const PicturePtr back = MakePicture(PictureOf(control));
+    return back;
   }
-  return nullptr;
+  return MakePicture(PictureOf(control));
 }
 
 // The references of TForm1, by designed number; slot 0 unused.

@@ -1,9 +1,9 @@
 // flashpic: shows a drawing for twenty seconds at each press of its button.
 #include <iostream>
 
-#include "Unit1.h"
 #include "application.h"
 #include "commandline.h"
+#include "flashpicform.h"
 
 namespace {
 

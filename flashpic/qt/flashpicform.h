@@ -1,0 +1,34 @@
+// The picture show window, Form1, on the desktop: Qt controls made as the picture show builds
+// itself.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Unit1.h"
+#include "controls.h"
+
+namespace flashpic {
+
+class TForm1 final : public platform::TForm, private Builder {
+ public:
+  TForm1();
+  ~TForm1() override;
+
+  platform::TImage* Image1 = nullptr;
+  platform::TButton* Button1 = nullptr;
+
+  void FormCreate() override;
+  void Button1Click();
+
+ private:
+  ui::Image& AddImage(const Place& place) override;
+  ui::Button& AddButton(const Place& place, const std::string& caption) override;
+  void PaintNow(ui::Image& image) override;
+
+  std::unique_ptr<PictureShow> show_;
+};
+
+inline TForm1* Form1 = nullptr;
+
+}  // namespace flashpic

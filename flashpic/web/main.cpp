@@ -1,0 +1,45 @@
+// flashpic as a web page: the picture show's window built of the page's elements. Its wait
+// sleeps in the page, which drops clicks and keys until the handler has returned.
+#include "Unit1.h"
+#include "application.h"
+#include "boxes.h"
+#include "form.h"
+
+namespace {
+
+using platform::web::WebButton;
+using platform::web::WebForm;
+using platform::web::WebImage;
+
+platform::web::dom::Rect PlaceOf(const flashpic::Place& p) {
+  return {p.left, p.top, p.width, p.height};
+}
+
+class PageBuilder final : public flashpic::Builder {
+ public:
+  WebForm& Form() { return form_; }
+
+  ui::Image& AddImage(const flashpic::Place& p) override {
+    return form_.Add<WebImage>(p.name, PlaceOf(p), flashpic::DrawingName, "", false, true);
+  }
+  ui::Button& AddButton(const flashpic::Place& p, const std::string& caption) override {
+    return form_.Add<WebButton>(p.name, PlaceOf(p), caption, "regular11", true);
+  }
+  // The browser paints while the handler sleeps.
+  void PaintNow(ui::Image&) override {}
+
+ private:
+  WebForm form_;
+};
+
+}  // namespace
+
+// The window lives as long as the page: main returns, the page's events go on.
+int main() {
+  platform::web::SetApplicationTitle("flashpic");
+  platform::web::InstallBoxes();
+  static PageBuilder builder;
+  static flashpic::PictureShow show(builder);
+  platform::web::SetMainForm(builder.Form(), [] { show.FormCreate(); });
+  return 0;
+}

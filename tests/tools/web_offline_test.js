@@ -1,0 +1,95 @@
+// The installed page without a network: after one visit the service worker has every file, and
+// with the server gone and the browser offline both pages still start, pictures and all. On
+// the way, flashpic's wait: its picture shows for twenty seconds, and a click meanwhile is
+// dropped. Usage: node web_offline_test.js SERVE-WEB SITE-DIR (exit 77: nothing to test with).
+'use strict';
+const { spawn } = require('child_process');
+const assert = require('assert');
+
+let chromium;
+try {
+  ({ chromium } = require('playwright-core'));
+} catch {
+  console.log('skipped: playwright-core is not installed (npm ci)');
+  process.exit(77);
+}
+const [serveWeb, site] = process.argv.slice(2);
+if (!require('fs').existsSync(`${site}/index.html`)) {
+  console.log(`skipped: no page in ${site} (cmake --build --preset web)`);
+  process.exit(77);
+}
+
+function serve() {
+  const server = spawn(serveWeb, [site, '--port', '0'], { stdio: ['ignore', 'pipe', 'ignore'] });
+  return new Promise((resolve, reject) => {
+    const limit = setTimeout(() => reject(new Error('serve-web never printed its address')), 20000);
+    server.stdout.on('data', (data) => {
+      const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(data));
+      if (found) {
+        clearTimeout(limit);
+        resolve({ server, origin: found[0] });
+      }
+    });
+  });
+}
+
+const waitFor = (page, what, test, timeout = 15000) =>
+  page.waitForFunction(test, null, { timeout, polling: 100 })
+      .catch(() => { throw new Error(`never came: ${what}`); });
+
+async function flashpicWait(page, origin) {
+  await page.goto(`${origin}flashpic.html`);
+  await waitFor(page, 'flashpic ready', () => window.pelmo && pelmo.state() === 'idle');
+  await page.click('#Button1');
+  const shown = Date.now();
+  await waitFor(page, 'the drawing shown', () => !document.getElementById('Image1').hidden);
+  assert.strictEqual(await page.evaluate(() => pelmo.state()), 'busy');
+  await page.click('#Button1', { force: true });  // during the wait: dropped
+  await waitFor(page, 'the drawing hidden again',
+                () => document.getElementById('Image1').hidden, 40000);
+  const seconds = (Date.now() - shown) / 1000;
+  assert(seconds > 19 && seconds < 30, `the drawing showed ${seconds} s`);
+  await page.waitForTimeout(1000);  // a second wait would have shown it again by now
+  assert(await page.evaluate(() => document.getElementById('Image1').hidden),
+         'a click during the wait was kept');
+}
+
+async function startsOffline(page, origin) {
+  await page.goto(origin);
+  await waitFor(page, 'the rules question offline', () => window.pelmo && pelmo.state() === 'box');
+  await page.goto(`${origin}flashpic.html`);
+  await waitFor(page, 'flashpic offline', () => window.pelmo && pelmo.state() === 'idle');
+  await page.click('#Button1');
+  await waitFor(page, 'the drawing offline', () => {
+    const image = document.querySelector('#Image1 img, img#Image1');
+    return image && image.complete && image.naturalWidth > 0;
+  });
+}
+
+(async () => {
+  const { server, origin } = await serve();
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium',
+                                          args: ['--no-sandbox'] });
+  try {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    const elsewhere = [];
+    page.on('request', (request) => {
+      if (!request.url().startsWith(origin)) elsewhere.push(request.url());
+    });
+    await flashpicWait(page, origin);
+    await page.goto(origin);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    server.kill();
+    await context.setOffline(true);
+    await startsOffline(page, origin);
+    assert.deepStrictEqual(elsewhere, [], 'loaded from another origin');
+    console.log('ok');
+  } finally {
+    server.kill();
+    await browser.close();
+  }
+})().catch((error) => {
+  console.error(error.message);
+  process.exit(1);
+});

@@ -1,0 +1,117 @@
+"""The site's own tools: serve-web (this machine only, the types a browser insists on) and the
+service worker's list of files, written at build time."""
+import os
+import re
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import urllib.error
+import urllib.request
+
+SERVE_WEB = sys.argv.pop(1)
+PRECACHE = sys.argv.pop(1)  # cmake/webprecache.cmake
+TEMPLATE = sys.argv.pop(1)  # sw.js.in
+CMAKE = sys.argv.pop(1)
+
+SITE_FILES = {
+    "index.html": "<!DOCTYPE html><title>PELMO</title>",
+    "pelmo.wasm": "\0asm",
+    "pelmo.js": "",
+    "manifest.webmanifest": "{}",
+    "pictures/card1.svg": "<svg/>",
+    "fonts/LiberationSans-Bold.woff2": "wOF2",
+    "werte.txt": "7 8 9",
+}
+
+
+def make_site(folder):
+    for name, text in SITE_FILES.items():
+        path = os.path.join(folder, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+class ServeWeb(unittest.TestCase):
+    def setUp(self):
+        self.site = tempfile.mkdtemp(prefix="serve-web-")
+        self.addCleanup(shutil.rmtree, self.site)
+
+    def start(self):
+        server = subprocess.Popen([SERVE_WEB, self.site, "--port", "0"], stdout=subprocess.PIPE,
+                                  text=True)
+        self.addCleanup(server.stdout.close)
+        self.addCleanup(server.wait, 10)
+        self.addCleanup(server.terminate)
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline:
+            if select.select([server.stdout], [], [], 0.2)[0]:
+                found = re.search(r"http://([\d.]+):(\d+)/", server.stdout.readline())
+                self.assertIsNotNone(found, "serve-web printed no address")
+                return found.group(1), int(found.group(2))
+        self.fail("serve-web never printed its address")
+
+    def test_serves_the_site_on_this_machine_with_the_browsers_types(self):
+        make_site(self.site)
+        host, port = self.start()
+        self.assertEqual(host, "127.0.0.1")
+        for name, kind in [("pelmo.wasm", "application/wasm"),
+                           ("manifest.webmanifest", "application/manifest+json"),
+                           ("pelmo.js", "text/javascript"),
+                           ("pictures/card1.svg", "image/svg+xml"),
+                           ("fonts/LiberationSans-Bold.woff2", "font/woff2"),
+                           ("", "text/html")]:
+            with self.subTest(name):
+                with urllib.request.urlopen(f"http://{host}:{port}/{name}", timeout=10) as r:
+                    self.assertEqual(r.headers.get_content_type(), kind)
+        # A card file that is not there is missing for the page too.
+        with self.assertRaises(urllib.error.HTTPError) as missing:
+            urllib.request.urlopen(f"http://{host}:{port}/sorten.txt", timeout=10)
+        self.assertEqual(missing.exception.code, 404)
+
+    def test_a_folder_without_the_page_is_refused(self):
+        done = subprocess.run([SERVE_WEB, self.site, "--port", "0"], capture_output=True,
+                              text=True, timeout=20)
+        self.assertNotEqual(done.returncode, 0)
+        self.assertIn("cmake --build --preset web", done.stderr)
+
+
+class Precache(unittest.TestCase):
+    def setUp(self):
+        self.site = tempfile.mkdtemp(prefix="precache-")
+        self.addCleanup(shutil.rmtree, self.site)
+        make_site(self.site)
+
+    def write_worker(self):
+        subprocess.run([CMAKE, f"-DSITE_DIR={self.site}", f"-DTEMPLATE={TEMPLATE}", "-P",
+                        PRECACHE], check=True, timeout=60)
+        with open(os.path.join(self.site, "sw.js"), encoding="utf-8") as f:
+            worker = f.read()
+        files = re.search(r"const Files = \[(.*)\];", worker).group(1)
+        version = re.search(r"const Cache = 'pelmo-(\w+)';", worker).group(1)
+        return re.findall(r"'([^']*)'", files), version
+
+    def test_lists_every_file_of_the_site_and_the_site_itself(self):
+        files, _ = self.write_worker()
+        self.assertEqual(sorted(files), sorted(["./", *SITE_FILES]))
+        # Written again, it does not list itself.
+        self.assertEqual(sorted(self.write_worker()[0]), sorted(files))
+
+    def test_a_changed_file_makes_a_new_version_and_an_unchanged_site_keeps_it(self):
+        _, first = self.write_worker()
+        worker = os.path.join(self.site, "sw.js")
+        written = os.stat(worker).st_mtime_ns
+        time.sleep(0.05)
+        self.assertEqual(self.write_worker()[1], first)
+        self.assertEqual(os.stat(worker).st_mtime_ns, written, "an unchanged site rewrote sw.js")
+        with open(os.path.join(self.site, "werte.txt"), "a", encoding="utf-8") as f:
+            f.write(" 10")
+        self.assertNotEqual(self.write_worker()[1], first)
+
+
+if __name__ == "__main__":
+    unittest.main()
