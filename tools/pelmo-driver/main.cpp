@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
   platform::ScopedDialogResponder responder(Respond);
   std::string line;
   for (int lineNo = 1; std::getline(std::cin, line); ++lineNo) {
-    const driver::Parsed parsed = driver::Parse(line, lineNo);
+    const driver::Parsed parsed = session->Parse(line, lineNo);
     if (parsed.status) Fail(parsed.status, parsed.error);
     Run(application, parsed.command);
   }

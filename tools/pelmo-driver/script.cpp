@@ -54,7 +54,8 @@ Parsed ParseWindowCommand(Command command, std::istringstream& args, const std::
   return Ok(std::move(command));
 }
 
-Parsed ParseCommand(const std::string& word, std::istringstream& args, const std::string& where) {
+Parsed ParseCommand(const std::string& word, std::istringstream& args, const std::string& where,
+                    bool created) {
   using Kind = Command::Kind;
   Command command;
   if (word == "answer") {
@@ -67,7 +68,7 @@ Parsed ParseCommand(const std::string& word, std::istringstream& args, const std
     return Ok(command);
   }
   if (word == "create") {
-    if (Window.Form) return Error(ExitBadScript, where + "the window is already created");
+    if (created) return Error(ExitBadScript, where + "the window is already created");
     command.kind = Kind::Create;
     return Ok(command);
   }
@@ -80,7 +81,7 @@ Parsed ParseCommand(const std::string& word, std::istringstream& args, const std
       {"click", Kind::Click}, {"clickat", Kind::ClickAt}, {"key", Kind::Key}, {"dump", Kind::Dump}};
   for (const auto& [name, kind] : windowCommands) {
     if (word != name) continue;
-    if (!Window.Form) return Error(ExitBadScript, where + "'" + word + "' before 'create'");
+    if (!created) return Error(ExitBadScript, where + "'" + word + "' before 'create'");
     command.kind = kind;
     return ParseWindowCommand(std::move(command), args, where);
   }
@@ -144,11 +145,13 @@ std::string GameJson() {
 
 }  // namespace
 
-Parsed Parse(const std::string& line, int lineNo) {
+Parsed Session::Parse(const std::string& line, int lineNo) {
   std::istringstream args(line);
   std::string word;
   if (!(args >> word)) return Ok({});
-  return ParseCommand(word, args, "line " + std::to_string(lineNo) + ": ");
+  Parsed parsed = ParseCommand(word, args, "line " + std::to_string(lineNo) + ": ", created_);
+  if (parsed.command.kind == Command::Kind::Create) created_ = true;
+  return parsed;
 }
 
 const ui::Control* FindControl(const std::string& name) {

@@ -40,11 +40,6 @@ struct Parsed {
   std::string error;
 };
 
-// Parses one line of a script; a blank line is Kind::None. The window's state decides some
-// errors: commands that need the window before it is created, a second create, and a click
-// on a control the window does not have.
-Parsed Parse(const std::string& line, int lineNo);
-
 // The designed control of that name in the game window, or nullptr.
 const ui::Control* FindControl(const std::string& name);
 
@@ -54,6 +49,10 @@ std::string UnansweredQuestion(const std::string& text);
 // What a script has queued and what the boxes showed: one per driver run.
 class Session {
  public:
+  // Parses one line of a script; a blank line is Kind::None. Commands that act on the window
+  // need a "create" before them, and only one; a click needs a control the window has.
+  Parsed Parse(const std::string& line, int lineNo);
+
   void QueueAnswer(bool yes) { answers_.push_back(yes); }
   // The next "Start" draws exactly these card numbers (see the README's driver section).
   void QueueOrder(const std::vector<int>& order);
@@ -72,6 +71,7 @@ class Session {
   };
   std::string MessagesJson() const;
 
+  bool created_ = false;
   std::deque<bool> answers_;
   std::vector<Message> messages_;
   std::optional<platform::ScopedRandomSource> queuedOrder_;

@@ -85,7 +85,7 @@ EMSCRIPTEN_KEEPALIVE const char* pelmo_parse(const char* line, int lineNo) {
   // leaves the page's observer slot constructed first.
   static const bool observing = (platform::web::SetBoxObserver(ObserveBox), true);
   (void)observing;
-  const driver::Parsed parsed = driver::Parse(line, lineNo);
+  const driver::Parsed parsed = TheSession().Parse(line, lineNo);
   if (parsed.status) {
     return Return("{\"status\":" + std::to_string(parsed.status) +
                   ",\"error\":" + driver::JsonString(parsed.error) + "}");

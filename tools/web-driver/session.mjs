@@ -20,6 +20,17 @@ const keys = {
   Up: "ArrowUp",
 };
 
+// Runs in the page: the session's answer to the box now open. Straight from the module's export:
+// while a handler waits in a box, emscripten's ccall would hand back a promise that settles only
+// once that handler has finished.
+function reply() {
+  const heap = window.Module.HEAPU8;
+  const start = window.Module._pelmo_reply();
+  let end = start;
+  while (heap[end]) end += 1;
+  return JSON.parse(new TextDecoder().decode(heap.subarray(start, end)));
+}
+
 // Runs in the page: polls until no handler runs and no box is open, answering each box that
 // opens by clicking its button as the session says. Returns {status: 0}, the session's error
 // for an unanswered question, or {timeout} naming what was still pending.
@@ -29,9 +40,9 @@ async function settle(limit) {
     const box = document.querySelector("#box[open]");
     const state = window.pelmo.state();
     if (box && state === "box") {
-      const reply = JSON.parse(window.pelmo.reply());
-      if (reply.status) return reply;
-      const button = box.dataset.kind !== "question" ? "#box-ok" : reply.yes ? "#box-yes" : "#box-no";
+      const answer = window.pelmoDriver.reply();
+      if (answer.status) return answer;
+      const button = box.dataset.kind !== "question" ? "#box-ok" : answer.yes ? "#box-yes" : "#box-no";
       document.querySelector(button).click();
     } else if (!box && state === "idle") {
       return { status: 0 };
@@ -64,7 +75,7 @@ export class Session {
     await this.page.waitForFunction(() => window.pelmo && typeof window.pelmo.state === "function", null, {
       timeout: SettleMilliseconds,
     });
-    await this.page.evaluate(`window.pelmoDriver = { settle: ${settle}, click: ${click} };`);
+    await this.page.evaluate(`window.pelmoDriver = { reply: ${reply}, settle: ${settle}, click: ${click} };`);
   }
 
   parse(line, lineNo) {
