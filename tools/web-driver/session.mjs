@@ -68,9 +68,10 @@ export class Session {
     this.page = page;
   }
 
-  // Opens the page without starting the game and waits for its module.
-  async open(origin) {
-    await this.page.setViewportSize({ width: DesignWidth, height: DesignHeight });
+  // Opens the page without starting the game and waits for its module. Without a viewport of
+  // its own the page is exactly the table's size, so the table is drawn unscaled.
+  async open(origin, viewport = null) {
+    if (!viewport) await this.page.setViewportSize({ width: DesignWidth, height: DesignHeight });
     await this.page.goto(`${origin}/index.html?driver`);
     await this.page.waitForFunction(() => window.pelmo && typeof window.pelmo.state === "function", null, {
       timeout: SettleMilliseconds,
