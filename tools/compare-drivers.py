@@ -62,7 +62,9 @@ def play(driver, script, prefix):
     done = subprocess.run(driver, input=script, capture_output=True, text=True, timeout=1800)
     own = [line.removeprefix(prefix) for line in done.stderr.splitlines()
            if line.startswith(prefix)]
-    return done.returncode, done.stdout.splitlines(), own
+    # Only the driver's last word when it failed: the desktop program has more to say on
+    # standard error (a missing card file's folder) than the page.
+    return done.returncode, done.stdout.splitlines(), own[-1] if done.returncode and own else None
 
 
 def difference(script, desktop, web):

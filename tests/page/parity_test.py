@@ -16,10 +16,13 @@ ORDER = "9 2 19 28 13 6 11 1 17 25 23 16 3 4 5 7 8 10 12 14 15 18 20 21 22 24 26
 
 
 def run(command, script, cwd, prefix):
+    """Exit status, standard output, and the driver's last word when it failed. (The desktop
+    program also names a missing card file's folder on standard error; the page has none.)"""
     done = subprocess.run(command, input=script, capture_output=True, text=True, cwd=cwd,
                           timeout=300)
-    own = [line for line in done.stderr.splitlines() if line.startswith(prefix)]
-    return done.returncode, done.stdout, [line.removeprefix(prefix) for line in own]
+    own = [line.removeprefix(prefix) for line in done.stderr.splitlines()
+           if line.startswith(prefix)]
+    return done.returncode, done.stdout, own[-1] if done.returncode and own else None
 
 
 def both(script, cwd=DATA):

@@ -5,6 +5,7 @@ export const executablePath = process.env.PELMO_CHROMIUM ?? "/usr/bin/chromium";
 
 export function launch() {
   // Chromium's sandbox refuses to start as root.
-  const args = process.getuid?.() === 0 ? ["--no-sandbox"] : [];
+  const args = ["--disable-crash-reporter", "--disable-breakpad"];
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
   return chromium.launch({ executablePath, headless: true, args });
 }
