@@ -52,11 +52,18 @@ async function settle(limit) {
   }
 }
 
+// Runs in the page: whether the game has ended. As pelmo-driver, the driver then sends no more
+// clicks or keys: the page's own way to start again must not take them.
+function ended() {
+  const notice = document.getElementById("ended");
+  return Boolean(notice && !notice.hidden);
+}
+
 // Runs in the page: clicks the control itself, even where another covers it, when a player
 // could (visible, and enabled for a button); then settles.
 async function click(name, limit) {
   const element = document.getElementById(name);
-  const shown = element && !element.closest("[hidden]") && !document.querySelector("#table[hidden]");
+  const shown = element && !element.closest("[hidden]") && !window.pelmoDriver.ended();
   if (shown && element.getAttribute("aria-disabled") !== "true") {
     element.dispatchEvent(new MouseEvent("click", { bubbles: true, cancelable: true, view: window }));
   }
@@ -76,7 +83,7 @@ export class Session {
     await this.page.waitForFunction(() => window.pelmo && typeof window.pelmo.state === "function", null, {
       timeout: SettleMilliseconds,
     });
-    await this.page.evaluate(`window.pelmoDriver = { reply: ${reply}, settle: ${settle}, click: ${click} };`);
+    await this.page.evaluate(`window.pelmoDriver = { reply: ${reply}, ended: ${ended}, settle: ${settle}, click: ${click} };`);
   }
 
   parse(line, lineNo) {
@@ -97,16 +104,20 @@ export class Session {
       case "click":
         return page.evaluate(([n, limit]) => window.pelmoDriver.click(n, limit), [command.name, SettleMilliseconds]);
       case "clickat":
-        await this.clickAt(command.x, command.y);
+        if (!(await this.ended())) await this.clickAt(command.x, command.y);
         return this.settle();
       case "key":
-        await page.keyboard.press(keys[command.name]);
+        if (!(await this.ended())) await page.keyboard.press(keys[command.name]);
         return this.settle();
       case "dump":
         return { status: 0, dump: await page.evaluate(() => window.pelmo.dump()) };
       default:
         return { status: 0 };
     }
+  }
+
+  ended() {
+    return this.page.evaluate(() => window.pelmoDriver.ended());
   }
 
   settle() {
