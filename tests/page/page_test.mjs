@@ -79,13 +79,16 @@ test("a question box takes all input until answered; an error box has only OK", 
   const { page, session } = await drivenPage([]);
   await page.evaluate(() => window.pelmo.create());
   await page.waitForSelector("#box[open]");
+  // Modal: the rest of the page is inert, not merely ignored by the game.
   const box = () =>
     page.evaluate(() => ({
+      modal: document.querySelector("#box").matches(":modal"),
       kind: document.querySelector("#box").dataset.kind,
       text: document.querySelector("#box-text").textContent,
       buttons: ["box-yes", "box-no", "box-ok"].filter((id) => !document.getElementById(id).hidden),
     }));
   assert.deepEqual(await box(), {
+    modal: true,
     kind: "question",
     text: "Wil jij de spelregel lezen?",
     buttons: ["box-yes", "box-no"],
