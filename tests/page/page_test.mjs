@@ -31,9 +31,18 @@ after(async () => {
   await server.close();
 });
 
+// A new page in a context of its own; the errors its scripts raise are gathered in page.errors,
+// since a broken page may carry on looking right.
+async function newPage(context = {}) {
+  const page = await (await browser.newContext(context)).newPage();
+  page.errors = [];
+  page.on("pageerror", (error) => page.errors.push(error.message));
+  return page;
+}
+
 // A driven page with the card files of `origin`'s server; `lines` run as a driver script.
 async function drivenPage(lines, { origin = server.origin, context = {} } = {}) {
-  const page = await (await browser.newContext(context)).newPage();
+  const page = await newPage(context);
   const session = new Session(page);
   await session.open(origin, context.viewport);
   for (const [index, line] of lines.entries()) {
@@ -72,6 +81,7 @@ test("every control stands where the design puts it, in stacking order, with its
     }
     if (control.kind !== "image") assert.equal(element.text, control.text, control.name);
   }
+  assert.deepEqual(page.errors, []);
   await page.context().close();
 });
 
@@ -151,6 +161,7 @@ test("a screen reader finds the cards as Dutch buttons, the pictures, the status
   });
   assert.ok(["polite", "assertive"].includes(speech.live));
   assert.match(speech.text, /troef/, "the trump is spoken after Start");
+  assert.deepEqual(page.errors, []);
   await page.context().close();
 });
 
@@ -166,24 +177,30 @@ test("on a phone the whole table fits, undistorted, and a tap on Start deals", a
   await page.locator("#Button1").tap();
   assert.equal((await session.settle()).status, 0);
   assert.equal((await dump(session)).PlayerCount, 6);
+  assert.deepEqual(page.errors, []);
   await page.context().close();
 });
 
-test("flashpic takes no click while it shows its drawing", async () => {
-  const page = await (await browser.newContext()).newPage();
+test("flashpic takes no click or key while it shows its drawing", async () => {
+  const page = await newPage();
   await page.goto(`${server.origin}/flashpic.html`);
-  await page.waitForFunction(() => window.pelmo && window.pelmo.state() === "idle");
-  const button = page.locator("#table button, #table [role=button]").first();
-  await button.click();
+  await page.waitForFunction(() => window.pelmo && window.pelmo.state() === "idle", null, { timeout: 30000 });
+  const drawingShown = () => page.evaluate(() => !document.getElementById("Image1").hidden);
+  assert.equal(await drawingShown(), false);
+  await page.click("#Button1");
   await page.waitForFunction(() => window.pelmo.state() === "busy");
-  const drawing = page.locator("#table img:not([hidden]), #table [role=img]:not([hidden])");
-  assert.ok((await drawing.count()) > 0, "the drawing shows");
-  await button.click({ force: true });
+  assert.equal(await drawingShown(), true, "the drawing shows during the wait");
+  await page.click("#Button1", { force: true });
   await page.keyboard.press("Space");
-  assert.equal(await page.evaluate(() => window.pelmo.state()), "busy", "the clicks were dropped");
+  await page.keyboard.press("Enter");
+  assert.equal(await page.evaluate(() => window.pelmo.state()), "busy");
+  assert.equal(await drawingShown(), true, "the drawing stays: the click did not reach the show");
   await page.waitForFunction(() => window.pelmo.state() === "idle", null, { timeout: 40000 });
-  // A dropped click would show the drawing again at once.
-  await page.waitForTimeout(300);
+  assert.equal(await drawingShown(), false, "the drawing goes after the wait");
+  // A click or key kept from the wait would start the show again at once; none was kept.
+  await page.waitForTimeout(500);
   assert.equal(await page.evaluate(() => window.pelmo.state()), "idle");
+  assert.equal(await drawingShown(), false);
+  assert.deepEqual(page.errors, []);
   await page.context().close();
 });
