@@ -11,6 +11,7 @@ non-zero when any script differs. --keep writes each differing script there to r
 """
 
 import argparse
+import json
 import os
 import random
 import subprocess
@@ -67,12 +68,25 @@ def play(driver, script, prefix):
     return done.returncode, done.stdout.splitlines(), own[-1] if done.returncode and own else None
 
 
+def changes(left, right):
+    """The fields, and the controls' fields, of two dump lines that differ: desktop -> page."""
+    desktop, web = json.loads(left), json.loads(right)
+    found = []
+    for key in desktop:
+        if key == "controls":
+            found += ["%s %s -> %s" % (name, desktop[key][name], web[key].get(name))
+                      for name in desktop[key] if desktop[key][name] != web[key].get(name)]
+        elif desktop[key] != web.get(key):
+            found.append("%s %s -> %s" % (key, desktop[key], web.get(key)))
+    return found
+
+
 def difference(script, desktop, web):
     """Where the two runs part, or None."""
     (dstatus, dout, derr), (wstatus, wout, werr) = desktop, web
     for number, (left, right) in enumerate(zip(dout, wout), 1):
         if left != right:
-            return "dump %d differs:\n  desktop %s\n  web     %s" % (number, left, right)
+            return "dump %d differs: %s" % (number, "; ".join(changes(left, right)))
     if len(dout) != len(wout):
         return "%d dumps on the desktop, %d on the page" % (len(dout), len(wout))
     if (dstatus, derr) != (wstatus, werr):

@@ -130,6 +130,8 @@ export class Session {
     const box = await this.page.locator("#table").boundingBox();
     if (!box) return;  // the table is gone: the game has ended
     const scale = box.width / DesignWidth;
-    await this.page.mouse.click(box.x + (x + 0.5) * scale, box.y + (y + 0.5) * scale);
+    // The design pixel's own corner: Chromium hits a control that starts at the next whole
+    // pixel from any point past this one (the driver's table is unscaled, so this is exact).
+    await this.page.mouse.click(box.x + x * scale, box.y + y * scale);
   }
 }
