@@ -1,5 +1,6 @@
 // pelmo-web-driver: pelmo-driver's script language and dump, played on the page in headless
 // Chromium. Reads the script on standard input, one command a line.
+import { existsSync } from "node:fs";
 import path from "node:path";
 import readline from "node:readline";
 import { fileURLToPath } from "node:url";
@@ -40,6 +41,9 @@ async function play(session) {
 
 async function main() {
   const site = siteFolder(process.argv.slice(2));
+  if (!existsSync(path.join(site, "index.html"))) {
+    fail(1, `no page in ${site} (cmake --preset web && cmake --build --preset web builds it)`);
+  }
   const server = await serve(site, process.cwd());
   const browser = await launch();
   try {
