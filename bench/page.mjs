@@ -1,0 +1,115 @@
+#!/usr/bin/env node
+// The page's weight and start-up in headless Chromium against a local server:
+//   - every file the game's page loads on a first visit, each gzip -9, and their sum;
+//   - the time from navigation to the rules question (#box[open]), beside a blank page that
+//     loads an empty module built with the same emscripten and flags, taking turns; medians.
+// Usage: bench/page.mjs [SITE] [RUNS]   (SITE: build-web/site; RUNS: 15)
+import { execFileSync } from "node:child_process";
+import { copyFileSync, mkdirSync, readFileSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
+
+import { launch } from "../tools/web-driver/chromium.mjs";
+import { serve } from "../tools/web-driver/server.mjs";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
+const site = path.resolve(process.argv[2] ?? path.join(root, "build-web/site"));
+const runs = Number(process.argv[3] ?? 15);
+const WeightGoal = 500 * 1024;
+const TimeGoal = 1.5;
+
+// The blank page, built beside the site with the page's own link options.
+function buildBlank() {
+  const folder = path.join(site, "..", "bench-blank");
+  mkdirSync(folder, { recursive: true });
+  execFileSync("em++", [
+    "-std=c++20", "-Oz", "-fexceptions", "-sASYNCIFY", "-sALLOW_MEMORY_GROWTH", "-sENVIRONMENT=web",
+    path.join(root, "bench/blank_page.cpp"), "-o", path.join(folder, "blank_page.js"),
+  ], { env: { ...process.env, NODE_PATH: "/usr/share/nodejs" }, stdio: "inherit" });
+  copyFileSync(path.join(root, "bench/blank_page.html"), path.join(folder, "blank_page.html"));
+  return folder;
+}
+
+// Notes, from the page's own clock, when `selector` first matches: before any script runs.
+function markWhen(selector) {
+  return `new MutationObserver((_, observer) => {
+    if (!document.querySelector(${JSON.stringify(selector)})) return;
+    window.benchReadyAt = performance.now();
+    observer.disconnect();
+  }).observe(document, { subtree: true, childList: true, attributes: true });`;
+}
+
+// Milliseconds from navigation until `selector` matches, in a fresh context (a first visit).
+async function timeOnce(browser, url, selector) {
+  const context = await browser.newContext({ serviceWorkers: "block" });
+  const page = await context.newPage();
+  await page.addInitScript(markWhen(selector));
+  await page.goto(url);
+  await page.waitForFunction(() => window.benchReadyAt !== undefined, null, { timeout: 30000 });
+  const elapsed = await page.evaluate(() => window.benchReadyAt);
+  await context.close();
+  return elapsed;
+}
+
+// Every file a first visit loads, until the rules question is open and the network is quiet.
+async function firstVisitFiles(browser, origin) {
+  const context = await browser.newContext();
+  const files = new Set();
+  const missing = new Set();
+  context.on("response", (response) => {
+    const url = new URL(response.url());
+    const file = decodeURIComponent(url.pathname).replace(/^\//, "") || "index.html";
+    if (url.origin === origin) (response.ok() ? files : missing).add(file);
+  });
+  const page = await context.newPage();
+  await page.goto(`${origin}/index.html`, { waitUntil: "networkidle" });
+  await page.waitForSelector("#box[open]");
+  await page.waitForLoadState("networkidle");
+  await context.close();
+  if (missing.size) console.log(`not found on the server: ${[...missing].sort().join(" ")}`);
+  return [...files].sort();
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const kb = (bytes) => (bytes / 1024).toFixed(1);
+
+async function main() {
+  const blankFolder = buildBlank();
+  const game = await serve(site, null);
+  const blank = await serve(blankFolder, null);
+  const browser = await launch();
+  try {
+    const files = await firstVisitFiles(browser, game.origin);
+    let total = 0;
+    console.log("== the page's weight: every file of a first visit, gzip -9");
+    for (const file of files) {
+      const raw = readFileSync(path.join(site, file));
+      const packed = gzipSync(raw, { level: 9 }).length;
+      total += packed;
+      console.log(`${file.padEnd(32)} ${kb(raw.length).padStart(8)} KB ${kb(packed).padStart(8)} KB gzip`);
+    }
+    console.log(`${"total".padEnd(32)} ${"".padStart(11)} ${kb(total).padStart(8)} KB gzip   (goal: at most ${kb(WeightGoal)} KB)`);
+
+    const gameTimes = [];
+    const blankTimes = [];
+    for (let run = 0; run < runs; run += 1) {
+      gameTimes.push(await timeOnce(browser, `${game.origin}/index.html`, "#box[open]"));
+      blankTimes.push(await timeOnce(browser, `${blank.origin}/blank_page.html`, "body[data-ready]"));
+    }
+    const ratio = median(gameTimes) / median(blankTimes);
+    console.log(`\n== navigation to ready, median of ${runs} runs taking turns (headless Chromium)`);
+    console.log(`game: rules question open  ${median(gameTimes).toFixed(1).padStart(7)} ms`);
+    console.log(`blank page: module ready   ${median(blankTimes).toFixed(1).padStart(7)} ms`);
+    console.log(`ratio                      ${ratio.toFixed(2).padStart(7)}     (goal: at most ${TimeGoal})`);
+  } finally {
+    await browser.close();
+    await game.close();
+    await blank.close();
+  }
+}
+
+main().catch((error) => {
+  console.error(`page.mjs: ${error.message}`);
+  process.exit(1);
+});

@@ -1,0 +1,61 @@
+// pelmo-web-driver: pelmo-driver's script language and dump, played on the page in headless
+// Chromium. Reads the script on standard input, one command a line.
+import { existsSync } from "node:fs";
+import path from "node:path";
+import readline from "node:readline";
+import { fileURLToPath } from "node:url";
+
+import { launch } from "./chromium.mjs";
+import { serve } from "./server.mjs";
+import { Session } from "./session.mjs";
+
+const checkout = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const usage = "usage: pelmo-web-driver [--site DIR] < script";
+
+function siteFolder(args) {
+  if (args.length === 0) return path.join(checkout, "build-web/site");
+  if (args.length === 2 && args[0] === "--site") return path.resolve(args[1]);
+  process.stderr.write(usage + "\n");
+  process.exit(2);
+}
+
+// Like pelmo-driver: the message on standard error, standard output already written.
+function fail(status, message) {
+  process.stderr.write(`pelmo-web-driver: ${message}\n`);
+  process.exit(status);
+}
+
+async function play(session) {
+  const lines = readline.createInterface({ input: process.stdin, crlfDelay: Infinity });
+  let lineNo = 0;
+  for await (const line of lines) {
+    lineNo += 1;
+    const command = await session.parse(line, lineNo);
+    if (command.status) fail(command.status, command.error);
+    const result = await session.run(command);
+    if (result.status) fail(result.status, result.error);
+    if (result.timeout) fail(1, `line ${lineNo}: the page never became idle (${result.timeout})`);
+    if (result.dump !== undefined) process.stdout.write(result.dump + "\n");
+  }
+}
+
+async function main() {
+  const site = siteFolder(process.argv.slice(2));
+  if (!existsSync(path.join(site, "index.html"))) {
+    fail(1, `no page in ${site} (cmake --preset web && cmake --build --preset web builds it)`);
+  }
+  const server = await serve(site, process.cwd());
+  const browser = await launch();
+  try {
+    const page = await browser.newPage();
+    page.on("pageerror", (error) => process.stderr.write(`pelmo-web-driver: page: ${error.message}\n`));
+    const session = new Session(page);
+    await session.open(server.origin);
+    await play(session);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+main().catch((error) => fail(1, error.message));
