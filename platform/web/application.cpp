@@ -1,0 +1,94 @@
+// The functions the page's script calls, one for each kind of event. The script calls them only
+// while no other handler runs and no box is open, and each ends by bringing the frames and the
+// focus up to date.
+#include "application.h"
+
+#include <emscripten.h>
+
+#include <exception>
+#include <iostream>
+
+#include "dialogs.h"
+#include "system.h"
+#include "textfile.h"
+
+namespace platform::web {
+
+namespace {
+
+std::string& Title() {
+  static std::string title;
+  return title;
+}
+
+WebForm* mainForm = nullptr;
+std::function<void()> startUp;
+
+// The console also hears which file failed: someone serving the page from the wrong folder
+// sees why.
+void ReportFileError(const EInOutError& error) {
+  std::cerr << Title() << ": " << error.FileName() << ": " << error.what() << std::endl;
+}
+
+// A handler sleeps without holding up the page: the browser goes on while it waits.
+void SleepInPage(unsigned milliseconds) { emscripten_sleep(milliseconds); }
+
+}  // namespace
+
+void RunHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const EInOutError& error) {
+    if (!error.FileName().empty()) ReportFileError(error);
+    ShowErrorMessage(std::string(error.what()) + ".");
+  } catch (const std::exception& error) {
+    ShowErrorMessage(std::string(error.what()) + ".");
+  } catch (...) {
+    ShowErrorMessage("Unbekannter Fehler.");
+  }
+}
+
+void SetApplicationTitle(std::string title) { Title() = std::move(title); }
+const std::string& ApplicationTitle() { return Title(); }
+
+void SetMainForm(WebForm& form, std::function<void()> formCreate) {
+  static ScopedSleepHook sleep(SleepInPage);
+  mainForm = &form;
+  startUp = std::move(formCreate);
+}
+
+}  // namespace platform::web
+
+using platform::web::mainForm;
+
+// The start-up, once; a start-up that failed before the table showed leaves that to here.
+extern "C" EMSCRIPTEN_KEEPALIVE void page_create() {
+  if (!mainForm || !platform::web::startUp) return;
+  const std::function<void()> startUp = std::exchange(platform::web::startUp, {});
+  platform::web::RunHandler(startUp);
+  if (!mainForm->Shown() && !mainForm->Closed()) mainForm->ShowAndFocus();
+  mainForm->Refresh();
+}
+
+// A click on the control of that name, as a mouse click on it would be.
+extern "C" EMSCRIPTEN_KEEPALIVE void page_click(const char* name) {
+  if (!mainForm || mainForm->Closed()) return;
+  platform::web::WebControl* control = mainForm->FindControl(name);
+  if (control && control->Visible()) control->Click();
+  mainForm->Refresh();
+}
+
+// A key: the DOM's key name and its modifiers (1 Shift, 2 Ctrl, 4 Alt, 8 Meta).
+extern "C" EMSCRIPTEN_KEEPALIVE void page_key(const char* key, int modifiers) {
+  if (!mainForm) return;
+  mainForm->KeyPress({key, (modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0,
+                      (modifiers & 8) != 0});
+  mainForm->Refresh();
+}
+
+// A mouse button or a finger went down on the table.
+extern "C" EMSCRIPTEN_KEEPALIVE void page_press() {
+  if (!mainForm) return;
+  mainForm->MousePress();
+  mainForm->Refresh();
+}
