@@ -5,12 +5,9 @@
 
 #include <emscripten.h>
 
-#include <exception>
-#include <iostream>
+#include <utility>
 
-#include "dialogs.h"
 #include "system.h"
-#include "textfile.h"
 
 namespace platform::web {
 
@@ -24,29 +21,10 @@ std::string& Title() {
 WebForm* mainForm = nullptr;
 std::function<void()> startUp;
 
-// The console also hears which file failed: someone serving the page from the wrong folder
-// sees why.
-void ReportFileError(const EInOutError& error) {
-  std::cerr << Title() << ": " << error.FileName() << ": " << error.what() << std::endl;
-}
-
 // A handler sleeps without holding up the page: the browser goes on while it waits.
 void SleepInPage(unsigned milliseconds) { emscripten_sleep(milliseconds); }
 
 }  // namespace
-
-void RunHandler(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const EInOutError& error) {
-    if (!error.FileName().empty()) ReportFileError(error);
-    ShowErrorMessage(std::string(error.what()) + ".");
-  } catch (const std::exception& error) {
-    ShowErrorMessage(std::string(error.what()) + ".");
-  } catch (...) {
-    ShowErrorMessage("Unbekannter Fehler.");
-  }
-}
 
 void SetApplicationTitle(std::string title) { Title() = std::move(title); }
 const std::string& ApplicationTitle() { return Title(); }

@@ -1,16 +1,13 @@
-// The page's application: the one place where an error that leaves a handler is caught and
-// shown, and the door through which the page's events reach the form.
+// The page's application: the door through which the page's events reach the form.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "form.h"
+#include "handler.h"
 
 namespace platform::web {
-
-// Runs a handler; an error that leaves it is shown in the error box and the page goes on.
-void RunHandler(const std::function<void()>& handler);
 
 // The title message and error boxes carry: the program's name, as on the desktop.
 void SetApplicationTitle(std::string title);

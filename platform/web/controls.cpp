@@ -1,8 +1,8 @@
 // Each control keeps its own state and mirrors every change into its element.
 #include "controls.h"
 
-#include "application.h"
 #include "form.h"
+#include "handler.h"
 
 namespace platform::web {
 

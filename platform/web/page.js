@@ -264,10 +264,13 @@ const Page = (() => {
       create: () => { run('page_create'); },
     };
     if (Module._pelmo_parse) {
+      const words = (numbers) => (Array.isArray(numbers) ? numbers.join(' ') : String(numbers));
       Object.assign(window.pelmo, {
         parse: (line, lineNo) => call('pelmo_parse', 'string', ['string', 'number'],
                                       [line, lineNo]),
-        order: (numbers) => call('pelmo_order', 'string', ['string'], [numbers.join(' ')]),
+        order: (numbers) => call('pelmo_order', null, ['string'], [words(numbers)]),
+        answer: (yes) => call('pelmo_answer', null, ['number'], [yes ? 1 : 0]),
+        reply: () => call('pelmo_reply', 'string', [], []),
         dump: () => call('pelmo_dump', 'string', [], []),
       });
     }
