@@ -219,7 +219,7 @@ const Page = (() => {
     // The form's own rule says where the focus goes, not the browser's mouse.
     table.addEventListener('mousedown', (event) => event.preventDefault());
     table.addEventListener('pointerdown', () => {
-      if (ready && state() === 'idle') Module.ccall('page_press', null, [], []);
+      if (ready && state() === 'idle') callNow('page_press', false);
     });
     table.addEventListener('click', (event) => {
       const control = event.target.closest('.control');
@@ -256,9 +256,25 @@ const Page = (() => {
     Promise.all(files.map(fetchOne)).finally(() => Module.removeRunDependency('files'));
   }
 
+  // Calls a function of the program at once, also while a handler waits in a box. (ccall would
+  // take the waiting handler for this call's own and answer only when the box is closed.)
+  function callNow(name, returnsString, args = []) {
+    const strings = [];
+    const words = args.map((arg) => {
+      if (typeof arg !== 'string') return arg;
+      strings.push(Module.allocateUTF8(arg));
+      return strings[strings.length - 1];
+    });
+    try {
+      const result = Module[`_${name}`](...words);
+      return returnsString ? Module.UTF8ToString(result) : result;
+    } finally {
+      strings.forEach((pointer) => Module._free(pointer));
+    }
+  }
+
   // What a driver (or the console) sees; the script driver's hooks where the program has them.
   function expose() {
-    const call = (name, type, types, args) => Module.ccall(name, type, types, args);
     window.pelmo = {
       state,
       create: () => { run('page_create'); },
@@ -266,12 +282,11 @@ const Page = (() => {
     if (Module._pelmo_parse) {
       const words = (numbers) => (Array.isArray(numbers) ? numbers.join(' ') : String(numbers));
       Object.assign(window.pelmo, {
-        parse: (line, lineNo) => call('pelmo_parse', 'string', ['string', 'number'],
-                                      [line, lineNo]),
-        order: (numbers) => call('pelmo_order', null, ['string'], [words(numbers)]),
-        answer: (yes) => call('pelmo_answer', null, ['number'], [yes ? 1 : 0]),
-        reply: () => call('pelmo_reply', 'string', [], []),
-        dump: () => call('pelmo_dump', 'string', [], []),
+        parse: (line, lineNo) => callNow('pelmo_parse', true, [line, lineNo]),
+        order: (numbers) => { callNow('pelmo_order', false, [words(numbers)]); },
+        answer: (yes) => { callNow('pelmo_answer', false, [yes ? 1 : 0]); },
+        reply: () => callNow('pelmo_reply', true),
+        dump: () => callNow('pelmo_dump', true),
       });
     }
   }
