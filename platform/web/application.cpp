@@ -1,6 +1,6 @@
-// The functions the page's script calls, one for each kind of event. The script calls them only
-// while no other handler runs and no box is open, and each ends by bringing the frames and the
-// focus up to date.
+// The functions the page's script calls by their C names, one for each kind of event. The script
+// calls them only while no other handler runs and no box is open, and each ends by bringing the
+// frames and the focus up to date.
 #include "application.h"
 
 #include <emscripten.h>
@@ -19,7 +19,7 @@ std::string& Title() {
 }
 
 WebForm* mainForm = nullptr;
-std::function<void()> startUp;
+std::function<void()> pendingStartUp;  // until the page asks for it
 
 // A handler sleeps without holding up the page: the browser goes on while it waits.
 void SleepInPage(unsigned milliseconds) { emscripten_sleep(milliseconds); }
@@ -32,18 +32,13 @@ const std::string& ApplicationTitle() { return Title(); }
 void SetMainForm(WebForm& form, std::function<void()> formCreate) {
   static ScopedSleepHook sleep(SleepInPage);
   mainForm = &form;
-  startUp = std::move(formCreate);
+  pendingStartUp = std::move(formCreate);
 }
-
-}  // namespace platform::web
-
-using platform::web::mainForm;
 
 // The start-up, once; a start-up that failed before the table showed leaves that to here.
 extern "C" EMSCRIPTEN_KEEPALIVE void page_create() {
-  if (!mainForm || !platform::web::startUp) return;
-  const std::function<void()> startUp = std::exchange(platform::web::startUp, {});
-  platform::web::RunHandler(startUp);
+  if (!mainForm || !pendingStartUp) return;
+  RunHandler(std::exchange(pendingStartUp, {}));
   if (!mainForm->Shown() && !mainForm->Closed()) mainForm->ShowAndFocus();
   mainForm->Refresh();
 }
@@ -51,7 +46,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void page_create() {
 // A click on the control of that name, as a mouse click on it would be.
 extern "C" EMSCRIPTEN_KEEPALIVE void page_click(const char* name) {
   if (!mainForm || mainForm->Closed()) return;
-  platform::web::WebControl* control = mainForm->FindControl(name);
+  WebControl* control = mainForm->FindControl(name);
   if (control && control->Visible()) control->Click();
   mainForm->Refresh();
 }
@@ -70,3 +65,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE void page_press() {
   mainForm->MousePress();
   mainForm->Refresh();
 }
+
+}  // namespace platform::web
