@@ -125,11 +125,13 @@ const Page = (() => {
     fit();
   }
 
+  // The reader hears the line; the focus is not on the button to start again, where a key
+  // still held from the last answer would press it.
   function end() {
     ended = true;
     byId('stage').hidden = true;
     byId('ended').hidden = false;
-    byId('restart').focus();
+    byId('ended-text').focus();
   }
 
   // --- Boxes ---
