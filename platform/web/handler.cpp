@@ -1,8 +1,8 @@
 // Errors are shown as the desktop shows them: the error's own text with a full stop.
 #include "handler.h"
 
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <string>
 
 #include "dialogs.h"
@@ -15,7 +15,7 @@ namespace {
 // The browser's console also hears which file failed: someone serving the page from the wrong
 // folder sees why.
 void ReportFileError(const EInOutError& error) {
-  std::cerr << error.FileName() << ": " << error.what() << std::endl;
+  std::fprintf(stderr, "%s: %s\n", error.FileName().c_str(), error.what());
 }
 
 }  // namespace
