@@ -131,7 +131,9 @@ const Page = (() => {
     ended = true;
     byId('stage').hidden = true;
     byId('ended').hidden = false;
-    byId('ended-text').focus();
+    const line = byId('ended').querySelector('p');
+    line.tabIndex = -1;
+    line.focus();
   }
 
   // --- Boxes ---
