@@ -1,0 +1,52 @@
+// Each box is handed to the page's script, which shows the dialog and resolves once a button
+// (or a key the desktop's boxes take) answers it; Asyncify keeps the handler's stack meanwhile.
+#include "boxes.h"
+
+#include <emscripten.h>
+
+#include "application.h"
+#include "dom.h"
+
+namespace platform::web {
+
+namespace {
+
+// clang-format off
+EM_ASYNC_JS(int, JsShowBox, (const char* kind, const char* title, const char* text), {
+  return await Page.box(UTF8ToString(kind), UTF8ToString(title), UTF8ToString(text));
+});
+// clang-format on
+
+std::function<void(DialogKind, const std::string&)>& Observer() {
+  static std::function<void(DialogKind, const std::string&)> observer;
+  return observer;
+}
+
+const char* KindName(DialogKind kind) {
+  switch (kind) {
+    case DialogKind::Question:
+      return "question";
+    case DialogKind::Message:
+      return "message";
+    case DialogKind::Error:
+      break;
+  }
+  return "error";
+}
+
+// The question stands alone as the box's heading; the others carry the program's name above.
+bool ShowBox(DialogKind kind, const std::string& text) {
+  if (Observer()) Observer()(kind, text);
+  const std::string title = kind == DialogKind::Question ? "" : ApplicationTitle();
+  return JsShowBox(KindName(kind), dom::Utf8(title).c_str(), dom::Utf8(text).c_str()) != 0;
+}
+
+}  // namespace
+
+void InstallBoxes() { InstallDialogBoxes(ShowBox); }
+
+void SetBoxObserver(std::function<void(DialogKind, const std::string&)> observer) {
+  Observer() = std::move(observer);
+}
+
+}  // namespace platform::web

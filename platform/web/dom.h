@@ -1,0 +1,42 @@
+// The page's elements as the controls see them: each control owns one element, found by its
+// designed name. Texts come in 8-bit (one byte a character) and go out as the page's UTF-8.
+#pragma once
+
+#include <string>
+
+namespace platform::web::dom {
+
+struct Rect {
+  int left, top, width, height;
+};
+
+// A picture control; a clickable one is a button to a screen reader and can take its focus.
+void AddPicture(const std::string& id, const Rect& place, const std::string& picture,
+                const std::string& accessibleName, bool clickable);
+// A label of its designed size until its first new text, which sizes it, left edge fixed;
+// `look` names its font and colours.
+void AddLabel(const std::string& id, const Rect& place, const std::string& text,
+              const std::string& look, bool statusLine);
+void AddButton(const std::string& id, const Rect& place, const std::string& caption,
+               const std::string& look);
+
+void Place(const std::string& id, int left, int top);
+void SetHidden(const std::string& id, bool hidden);
+void SetDisabled(const std::string& id, bool disabled);
+void SetText(const std::string& id, const std::string& text);
+
+// Gives the element the page's focus; an empty id leaves it where it is.
+void Focus(const std::string& id);
+// Draws the frame named `frame` around a rectangle, or hides it for nullptr.
+void Frame(const std::string& frame, const Rect* around);
+// A screen reader says the sentence.
+void Speak(const std::string& text);
+// The table shows; before this the page holds only what a box puts over it.
+void Show();
+// The program has ended: the table goes and the page says so.
+void End();
+
+// The 8-bit text as UTF-8.
+std::string Utf8(const std::string& latin1);
+
+}  // namespace platform::web::dom

@@ -1,0 +1,89 @@
+// The page's window: the table that holds the controls, the keyboard's focus among its buttons,
+// the keys, the frames and the sentences for a screen reader.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls.h"
+#include "ui.h"
+
+namespace platform::web {
+
+// A key as the page hands it over: the DOM's key name and its modifiers.
+struct Key {
+  std::string key;
+  bool shift = false, ctrl = false, alt = false, meta = false;
+  bool Plain() const { return !shift && !ctrl && !alt && !meta; }
+};
+
+class WebForm : public ui::Form {
+ public:
+  WebForm() = default;
+  WebForm(const WebForm&) = delete;
+  WebForm& operator=(const WebForm&) = delete;
+
+  // Builds a control on the table, above every control built before it.
+  template <class Control, class... Args>
+  Control& Add(Args&&... args) {
+    auto control = std::make_unique<Control>(*this, std::forward<Args>(args)...);
+    Control& added = *control;
+    controls_.push_back(std::move(control));
+    return added;
+  }
+  WebControl* FindControl(const std::string& name) const;
+
+  void ShowAndFocus() override;
+  void Close() override;
+  bool Closed() const override { return closed_; }
+  // Whether the table has been shown: a start-up that fails before it shows leaves that to
+  // the page.
+  bool Shown() const { return shown_; }
+
+  void SetCancelButton(ui::Button* button) override;
+  void SetOnCursorKey(std::function<void(ui::CursorKey)> handler) override {
+    onCursorKey_ = std::move(handler);
+  }
+  void SetOnMousePress(ui::Handler handler) override { onMousePress_ = std::move(handler); }
+  void SetOnHandled(ui::Handler handler) override { onHandled_ = std::move(handler); }
+
+  void SetMarked(const ui::Control* control) override;
+  void Announce(const std::string& text) override;
+  void SetAccessibleFocus(const ui::Control* control) override;
+  const ui::Control* AccessibleFocus() const override { return accessibleFocus_; }
+
+  // The button with the keyboard focus, also while it is greyed or hidden; nullptr for none.
+  const WebButton* FocusedButton() const { return focused_; }
+
+  // A key pressed anywhere on the page (see the README's keyboard section).
+  void KeyPress(const Key& key);
+  // A mouse button or a finger went down on the table, before any control sees it.
+  void MousePress();
+  // Runs after every handler of the controls has returned.
+  void Handled();
+  // Brings the frames and the page's focus up to date with the form; after every event.
+  void Refresh();
+
+ private:
+  std::vector<WebButton*> Buttons() const;
+  void FocusFirstButton();
+  void MoveFocus(bool forward);
+  void PressFocusedButton();
+  bool OnCursorKey(const Key& key);
+
+  std::vector<std::unique_ptr<WebControl>> controls_;
+  WebButton* cancelButton_ = nullptr;
+  WebButton* focused_ = nullptr;
+  const WebControl* marked_ = nullptr;
+  const WebControl* accessibleFocus_ = nullptr;
+  std::function<void(ui::CursorKey)> onCursorKey_;
+  ui::Handler onMousePress_;
+  ui::Handler onHandled_;
+  bool keyboardInUse_ = true;  // a new window shows where the focus is
+  bool shown_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace platform::web

@@ -1,0 +1,31 @@
+// The DOM calls of dom.h, recorded in fakedom::Current() where a test looks, ignored elsewhere.
+#include "fakedom.h"
+
+namespace fakedom {
+
+Page& Current() {
+  static Page page;
+  return page;
+}
+
+}  // namespace fakedom
+
+namespace platform::web::dom {
+
+void AddPicture(const std::string&, const Rect&, const std::string&, const std::string&, bool) {}
+void AddLabel(const std::string&, const Rect&, const std::string&, const std::string&, bool) {}
+void AddButton(const std::string&, const Rect&, const std::string&, const std::string&) {}
+void Place(const std::string&, int, int) {}
+void SetHidden(const std::string&, bool) {}
+void SetDisabled(const std::string&, bool) {}
+void SetText(const std::string&, const std::string&) {}
+void Focus(const std::string& id) { fakedom::Current().focused = id; }
+void Frame(const std::string& frame, const Rect* around) {
+  fakedom::Current().frames[frame] = around ? std::optional<Rect>(*around) : std::nullopt;
+}
+void Speak(const std::string&) {}
+void Show() {}
+void End() { fakedom::Current().ended = true; }
+std::string Utf8(const std::string& latin1) { return latin1; }
+
+}  // namespace platform::web::dom
