@@ -59,10 +59,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void page_key(const char* key, int modifiers) {
   mainForm->Refresh();
 }
 
-// A mouse button or a finger went down on the table.
-extern "C" EMSCRIPTEN_KEEPALIVE void page_press() {
+// A mouse button or a finger went down on the table, on the control of that name or on none.
+extern "C" EMSCRIPTEN_KEEPALIVE void page_press(const char* name) {
   if (!mainForm) return;
-  mainForm->MousePress();
+  mainForm->MousePress(mainForm->FindControl(name));
   mainForm->Refresh();
 }
 

@@ -115,10 +115,12 @@ void WebForm::KeyPress(const Key& key) {
 }
 
 // The frames show the player the mouse is in use now, until the next Tab or cursor key.
-void WebForm::MousePress() {
+void WebForm::MousePress(WebControl* under) {
   if (closed_) return;
   keyboardInUse_ = false;
   if (onMousePress_) onMousePress_();
+  auto* button = dynamic_cast<WebButton*>(under);
+  if (button && button->CanBePressed()) focused_ = button;
 }
 
 void WebForm::Handled() {

@@ -59,8 +59,9 @@ class WebForm : public ui::Form {
 
   // A key pressed anywhere on the page (see the README's keyboard section).
   void KeyPress(const Key& key);
-  // A mouse button or a finger went down on the table, before any control sees it.
-  void MousePress();
+  // A mouse button or a finger went down on the table, before any control sees it; a button
+  // under it that can be pressed takes the keyboard focus, as a click gives it on the desktop.
+  void MousePress(WebControl* under);
   // Runs after every handler of the controls has returned.
   void Handled();
   // Brings the frames and the page's focus up to date with the form; after every event.

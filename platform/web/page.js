@@ -1,7 +1,8 @@
 // The page's side of the program: the elements the C++ controls own (dom.cpp calls Page.*),
 // the boxes, the frames, the sentences for a screen reader, the table's scale, and the gate
 // that lets one event at a time into the program. The page's <body> names the program
-// (data-program) and the files it reads (data-files); "?driver" leaves the start to a driver.
+// (data-program on its script element) and the files it reads (data-files); "?driver" leaves
+// the start to a driver.
 'use strict';
 
 const Page = (() => {
@@ -49,9 +50,11 @@ const Page = (() => {
   }
 
   // The picture at its own size from the control's top-left corner, clipped to the control.
+  // Every picture is hidden at start-up: it loads once the first question is open, or when
+  // its control first shows.
   function addPicture(id, rect, picture, name, clickable) {
     const image = document.createElement('img');
-    image.src = `pictures/${picture}.svg`;
+    image.dataset.src = `pictures/${picture}.svg`;
     image.alt = clickable ? '' : name;
     image.draggable = false;
     if (!clickable) return addControl(image, id, rect, 'picture');
@@ -83,8 +86,19 @@ const Page = (() => {
     Object.assign(byId(id).style, {left: `${left}px`, top: `${top}px`});
   }
 
+  function loadPicture(control) {
+    const image = control.tagName === 'IMG' ? control : control.querySelector('img');
+    if (image && !image.hasAttribute('src')) image.src = image.dataset.src;
+  }
+
+  function loadPictures() {
+    for (const control of byId('table').children) loadPicture(control);
+  }
+
   function setHidden(id, hidden) {
-    byId(id).hidden = hidden;
+    const control = byId(id);
+    control.hidden = hidden;
+    if (!hidden) loadPicture(control);
   }
 
   // Greyed, but still able to hold the focus, as a greyed button on the desktop does.
@@ -222,8 +236,9 @@ const Page = (() => {
     const table = byId('table');
     // The form's own rule says where the focus goes, not the browser's mouse.
     table.addEventListener('mousedown', (event) => event.preventDefault());
-    table.addEventListener('pointerdown', () => {
-      if (ready && state() === 'idle') callNow('page_press', false);
+    table.addEventListener('pointerdown', (event) => {
+      const control = event.target.closest('.control');
+      if (ready && state() === 'idle') callNow('page_press', false, [control ? control.id : '']);
     });
     table.addEventListener('click', (event) => {
       const control = event.target.closest('.control');
@@ -248,16 +263,25 @@ const Page = (() => {
 
   // --- Start ---
 
-  // Each file is fetched from beside the page into the program's current folder; a missing one
-  // is simply not there, and the program's reader says so as it would on the desktop.
+  // Each file is fetched from beside the page, while the program loads, into the program's
+  // current folder; a missing one is simply not there, and the program's reader says so as it
+  // would on the desktop.
   function fetchFiles(files) {
-    Module.addRunDependency('files');
     const fetchOne = async (name) => {
       const response = await fetch(name).catch(() => null);
-      if (!response || !response.ok) return;
-      Module.FS.writeFile(name, new Uint8Array(await response.arrayBuffer()));
+      const bytes = response && response.ok ? await response.arrayBuffer().catch(() => null) : null;
+      return [name, bytes];
     };
-    Promise.all(files.map(fetchOne)).finally(() => Module.removeRunDependency('files'));
+    return Promise.all(files.map(fetchOne));
+  }
+
+  function writeFiles(fetched) {
+    Module.addRunDependency('files');
+    fetched.then((files) => {
+      for (const [name, bytes] of files) {
+        if (bytes) Module.FS.writeFile(name, new Uint8Array(bytes));
+      }
+    }).finally(() => Module.removeRunDependency('files'));
   }
 
   // Calls a function of the program at once, also while a handler waits in a box. (ccall would
@@ -295,28 +319,48 @@ const Page = (() => {
     }
   }
 
-  function start() {
-    const {program, files = ''} = document.body.dataset;
-    const driver = new URLSearchParams(location.search).has('driver');
+  // The page's elements are there once the document is read; main waits for them.
+  function setUpPage() {
     setUpBox();
     setUpTable();
     fit();
+  }
+
+  function awaitPage() {
+    if (document.readyState !== 'loading') return setUpPage();
+    Module.addRunDependency('page');
+    document.addEventListener('DOMContentLoaded', () => {
+      setUpPage();
+      Module.removeRunDependency('page');
+    });
+  }
+
+  // Runs from the page's <head>, named by the script's data-program and data-files: the
+  // program, its code and the files it reads load while the rest of the page is read.
+  function start(script) {
+    const {program, files = ''} = script.dataset;
+    const driver = new URLSearchParams(location.search).has('driver');
+    const fetched = fetchFiles(files.split(/\s+/).filter(Boolean));
     window.Module = {
-      preRun: [() => fetchFiles(files.split(/\s+/).filter(Boolean))],
+      preRun: [() => {
+        writeFiles(fetched);
+        awaitPage();
+      }],
       // After main, which builds the window.
       postRun: [() => {
         ready = true;
         expose();
         if (!driver) window.pelmo.create();
+        requestAnimationFrame(() => setTimeout(loadPictures));
       }],
     };
-    const script = document.createElement('script');
-    script.src = `${program}.js`;
-    document.body.append(script);
+    const code = document.createElement('script');
+    code.src = `${program}.js`;
+    document.head.append(code);
   }
 
   return {addPicture, addLabel, addButton, place, setHidden, setDisabled, setText, focus, frame,
           speak, show, end, box, start};
 })();
 
-Page.start();
+Page.start(document.currentScript);

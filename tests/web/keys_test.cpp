@@ -2,6 +2,7 @@
 // the same changes to the buttons, and after each step the same presses and the same focus.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -119,6 +120,16 @@ class KeysTest : public testing::Test {
     QApplication::processEvents();
   }
 
+  // A real mouse click on the desktop; on the page the press, then the click the script sends.
+  void ClickWithMouse(int which) {
+    QTest::mouseClick(&qtForm.FindControl(ButtonName(which))->Widget(), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* button = static_cast<WebButton*>(page.buttons[which]);
+    webForm.MousePress(button);
+    button->Click();
+    webForm.Refresh();
+  }
+
   void Press(const KeyCase& key) {
     PressOnDesktop(key);
     webForm.KeyPress(key.web);
@@ -159,6 +170,10 @@ TEST_F(KeysTest, RandomKeysAndButtonChangesKeepTheSameFocusAndPresses) {
       desktop.buttons[which]->SetVisible(visible);
       page.buttons[which]->SetVisible(visible);
       steps += (visible ? " show " : " hide ") + ButtonName(which);
+    } else if (what == 2) {
+      // A click takes the focus only where the button can be pressed; a hidden one gets none.
+      if (page.buttons[which]->Visible()) ClickWithMouse(which);
+      steps += " click " + ButtonName(which);
     } else {
       const KeyCase& key = Keys[random() % std::size(Keys)];
       Press(key);
@@ -176,7 +191,7 @@ TEST_F(KeysTest, FramesFollowTheKeyboardAndTheMarkedControl) {
   webForm.Refresh();
   ASSERT_TRUE(frames["focus-frame"]) << "a new window shows where the focus is";
   EXPECT_EQ(frames["focus-frame"]->left, 10);
-  webForm.MousePress();
+  webForm.MousePress(nullptr);
   webForm.Refresh();
   EXPECT_FALSE(frames["focus-frame"]) << "after a mouse press";
   Press(Keys[0]);  // Tab

@@ -79,6 +79,16 @@ void Click(platform::TControl* control) {
   if (control && control->Visible() && !Form1->Closed()) control->Click();
 }
 
+// A mouse click at a point: the press gives a button that can be pressed the keyboard focus,
+// as on the screen, then the control takes the click.
+void MouseClick(platform::TControl* control) {
+  auto* button = dynamic_cast<platform::TButton*>(control);
+  if (button && button->Enabled() && button->Visible() && !Form1->Closed()) {
+    button->Widget().setFocus(Qt::MouseFocusReason);
+  }
+  Click(control);
+}
+
 void Run(platform::TApplication& application, const driver::Command& command) {
   using Kind = driver::Command::Kind;
   switch (command.kind) {
@@ -98,7 +108,7 @@ void Run(platform::TApplication& application, const driver::Command& command) {
       Click(Form1->FindControl(command.name));
       break;
     case Kind::ClickAt:
-      Click(Form1->ControlAt(command.x, command.y));
+      MouseClick(Form1->ControlAt(command.x, command.y));
       break;
     case Kind::Key:
       if (!Form1->Closed()) PressKey(*Form1, command.name);
