@@ -65,6 +65,9 @@ class DriverTest(unittest.TestCase):
             (f"order {ORDER.replace('32', '31')}\n", 2, "exactly once"),
             ("answer no\ncreate\nclick Image99\n", 2, "no control"),
             ("answer no\ncreate\nkey F1\n", 2, "unknown key"),
+            ("answer no\ncreate\nclickat 630\n", 2, "two whole numbers"),
+            ("answer no\ncreate\nclickat 630x 360\n", 2, "two whole numbers"),
+            ("answer no\ncreate\nclickat 630 99999999999\n", 2, "two whole numbers"),
         ]
         for script, expected, message in cases:
             with self.subTest(script=script):

@@ -2,9 +2,10 @@
 #include "script.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 
 #include "json.h"
 
@@ -17,13 +18,57 @@ namespace {
 
 using pelmo::Window;
 
+// Reads a line as a stream of words would, without the stream library (which would double the
+// page's program): words between blanks, and whole numbers that end where their digits end.
+// Once a read fails, every later one fails too.
+class Reader {
+ public:
+  explicit Reader(const std::string& line) : line_(line) {}
+
+  bool Word(std::string& word) {
+    SkipBlanks();
+    if (failed_ || pos_ == line_.size()) return Fail();
+    const std::size_t start = pos_;
+    while (pos_ < line_.size() && !IsBlank(line_[pos_])) ++pos_;
+    word = line_.substr(start, pos_ - start);
+    return true;
+  }
+
+  bool Number(int& number) {
+    SkipBlanks();
+    if (failed_ || pos_ == line_.size()) return Fail();
+    const char* start = line_.c_str() + pos_;
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(start, &end, 10);
+    if (end == start || errno == ERANGE || value < INT_MIN || value > INT_MAX) return Fail();
+    pos_ += static_cast<std::size_t>(end - start);
+    number = static_cast<int>(value);
+    return true;
+  }
+
+ private:
+  static bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+  void SkipBlanks() {
+    while (pos_ < line_.size() && IsBlank(line_[pos_])) ++pos_;
+  }
+  bool Fail() {
+    failed_ = true;
+    return false;
+  }
+
+  const std::string& line_;
+  std::size_t pos_ = 0;
+  bool failed_ = false;
+};
+
 Parsed Ok(Command command) { return {std::move(command), 0, {}}; }
 Parsed Error(int status, std::string message) { return {{}, status, std::move(message)}; }
 
 // The card numbers after "order", each once: an error message, or empty.
-std::string ParseOrder(std::istringstream& args, std::vector<int>& order) {
+std::string ParseOrder(Reader& args, std::vector<int>& order) {
   std::string token;
-  while (args >> token) {
+  while (args.Word(token)) {
     char* end = nullptr;
     const long n = std::strtol(token.c_str(), &end, 10);
     if (*end != '\0' || n < 1 || n > pelmo::DeckSize) return "order: not a card number: " + token;
@@ -37,30 +82,29 @@ std::string ParseOrder(std::istringstream& args, std::vector<int>& order) {
 }
 
 // The arguments of a command that acts on the window, which exists by now.
-Parsed ParseWindowCommand(Command command, std::istringstream& args, const std::string& where) {
+Parsed ParseWindowCommand(Command command, Reader& args, const std::string& where) {
   using Kind = Command::Kind;
   if (command.kind == Kind::Click) {
-    args >> command.name;
+    args.Word(command.name);
     if (!FindControl(command.name))
       return Error(ExitBadScript, where + "no control named '" + command.name + "'");
   } else if (command.kind == Kind::ClickAt) {
-    if (!(args >> command.x >> command.y))
+    if (!args.Number(command.x) || !args.Number(command.y))
       return Error(ExitBadScript, where + "clickat takes two whole numbers");
   } else if (command.kind == Kind::Key) {
-    args >> command.name;
+    args.Word(command.name);
     if (std::find(KeyNames.begin(), KeyNames.end(), command.name) == KeyNames.end())
       return Error(ExitBadScript, where + "unknown key '" + command.name + "'");
   }
   return Ok(std::move(command));
 }
 
-Parsed ParseCommand(const std::string& word, std::istringstream& args, const std::string& where,
-                    bool created) {
+Parsed ParseCommand(const std::string& word, Reader& args, const std::string& where, bool created) {
   using Kind = Command::Kind;
   Command command;
   if (word == "answer") {
     std::string answer;
-    args >> answer;
+    args.Word(answer);
     if (answer != "yes" && answer != "no")
       return Error(ExitBadScript, where + "answer takes yes or no");
     command.kind = Kind::Answer;
@@ -91,17 +135,16 @@ Parsed ParseCommand(const std::string& word, std::istringstream& args, const std
 const char* Flag(bool b) { return b ? "true" : "false"; }
 
 std::string ControlJson(const ui::Control& control) {
-  std::ostringstream out;
-  out << JsonString(control.Name()) << ":{\"left\":" << control.Left()
-      << ",\"top\":" << control.Top() << ",\"visible\":" << Flag(control.Visible());
+  std::string out = JsonString(control.Name()) + ":{\"left\":" + std::to_string(control.Left()) +
+                    ",\"top\":" + std::to_string(control.Top()) +
+                    ",\"visible\":" + Flag(control.Visible());
   if (const auto* button = dynamic_cast<const ui::Button*>(&control)) {
-    out << ",\"enabled\":" << Flag(button->Enabled())
-        << ",\"text\":" << JsonString(button->Caption());
+    out += std::string(",\"enabled\":") + Flag(button->Enabled()) +
+           ",\"text\":" + JsonString(button->Caption());
   } else if (const auto* label = dynamic_cast<const ui::Label*>(&control)) {
-    out << ",\"text\":" << JsonString(label->Caption());
+    out += ",\"text\":" + JsonString(label->Caption());
   }
-  out << '}';
-  return out.str();
+  return out + '}';
 }
 
 // Every control in the order Image1..72, Label1..3, Button1..7.
@@ -123,32 +166,48 @@ std::string CardsJson(const pelmo::CardArray& cards, int count) {
   return out + "]";
 }
 
+// "name":value, each after a comma but the first.
+void Field(std::string& out, const char* name, const std::string& value) {
+  out += std::string(out.empty() ? "" : ",") + '"' + name + "\":" + value;
+}
+
+template <class Item>
+std::string ListJson(int count, Item item) {
+  std::string out = "[";
+  for (int i = 1; i <= count; ++i) out += (i > 1 ? "," : "") + item(i);
+  return out + "]";
+}
+
 std::string GameJson() {
   using namespace pelmo;
-  std::ostringstream out;
-  out << "\"DrawPos\":" << DrawPos << ",\"PlayerCount\":" << PlayerCount
-      << ",\"ComputerCount\":" << ComputerCount << ",\"TableCount\":" << TableCount
-      << ",\"SelectedCardNo\":" << SelectedCardNo << ",\"SelectedPos\":" << SelectedPos
-      << ",\"TrumpSuit\":" << JsonString(TrumpSuit) << ",\"DefenceHolds\":" << Flag(DefenceHolds)
-      << ",\"ComputerThrewIn\":" << Flag(ComputerThrewIn) << ",\"GameOver\":" << Flag(GameOver)
-      << ",\"DealLeft\":" << DealLeft << ",\"Order\":[";
-  for (int n = 1; n <= DeckSize; ++n) out << (n > 1 ? "," : "") << Order[n];
-  out << "],\"PlayerHand\":" << CardsJson(PlayerHand, PlayerCount)
-      << ",\"ComputerHand\":" << CardsJson(ComputerHand, ComputerCount)
-      << ",\"TableCards\":" << CardsJson(TableCards, TableCount) << ",\"Values\":[";
-  for (int k = 1; k <= DeckSize; ++k) out << (k > 1 ? "," : "") << Deck[k].Value;
-  out << "],\"Suits\":[";
-  for (int k = 1; k <= DeckSize; ++k) out << (k > 1 ? "," : "") << JsonString(Deck[k].Suit);
-  out << ']';
-  return out.str();
+  using std::to_string;
+  std::string out;
+  Field(out, "DrawPos", to_string(DrawPos));
+  Field(out, "PlayerCount", to_string(PlayerCount));
+  Field(out, "ComputerCount", to_string(ComputerCount));
+  Field(out, "TableCount", to_string(TableCount));
+  Field(out, "SelectedCardNo", to_string(SelectedCardNo));
+  Field(out, "SelectedPos", to_string(SelectedPos));
+  Field(out, "TrumpSuit", JsonString(TrumpSuit));
+  Field(out, "DefenceHolds", Flag(DefenceHolds));
+  Field(out, "ComputerThrewIn", Flag(ComputerThrewIn));
+  Field(out, "GameOver", Flag(GameOver));
+  Field(out, "DealLeft", to_string(DealLeft));
+  Field(out, "Order", ListJson(DeckSize, [](int n) { return to_string(Order[n]); }));
+  Field(out, "PlayerHand", CardsJson(PlayerHand, PlayerCount));
+  Field(out, "ComputerHand", CardsJson(ComputerHand, ComputerCount));
+  Field(out, "TableCards", CardsJson(TableCards, TableCount));
+  Field(out, "Values", ListJson(DeckSize, [](int k) { return to_string(Deck[k].Value); }));
+  Field(out, "Suits", ListJson(DeckSize, [](int k) { return JsonString(Deck[k].Suit); }));
+  return out;
 }
 
 }  // namespace
 
 Parsed Session::Parse(const std::string& line, int lineNo) {
-  std::istringstream args(line);
+  Reader args(line);
   std::string word;
-  if (!(args >> word)) return Ok({});
+  if (!args.Word(word)) return Ok({});
   Parsed parsed = ParseCommand(word, args, "line " + std::to_string(lineNo) + ": ", created_);
   if (parsed.command.kind == Command::Kind::Create) created_ = true;
   return parsed;

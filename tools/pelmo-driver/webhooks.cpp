@@ -18,8 +18,8 @@
 // lists the boxes as the desktop's driver does.
 #include <emscripten/emscripten.h>
 
+#include <cstdlib>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "json.h"
@@ -60,20 +60,20 @@ std::string CommandJson(const driver::Command& command) {
   using Kind = driver::Command::Kind;
   static const char* const kinds[] = {"none",  "answer",  "create", "order",
                                       "click", "clickat", "key",    "dump"};
-  std::ostringstream out;
-  out << "{\"kind\":\"" << kinds[static_cast<int>(command.kind)] << '"';
-  if (command.kind == Kind::Answer) out << ",\"yes\":" << (command.yes ? "true" : "false");
+  std::string out = std::string("{\"kind\":\"") + kinds[static_cast<int>(command.kind)] + '"';
+  if (command.kind == Kind::Answer)
+    out += std::string(",\"yes\":") + (command.yes ? "true" : "false");
   if (command.kind == Kind::Click || command.kind == Kind::Key)
-    out << ",\"name\":" << driver::JsonString(command.name);
-  if (command.kind == Kind::ClickAt) out << ",\"x\":" << command.x << ",\"y\":" << command.y;
+    out += ",\"name\":" + driver::JsonString(command.name);
+  if (command.kind == Kind::ClickAt)
+    out += ",\"x\":" + std::to_string(command.x) + ",\"y\":" + std::to_string(command.y);
   if (command.kind == Kind::Order) {
-    out << ",\"order\":[";
+    out += ",\"order\":[";
     for (std::size_t i = 0; i < command.order.size(); ++i)
-      out << (i ? "," : "") << command.order[i];
-    out << ']';
+      out += (i ? "," : "") + std::to_string(command.order[i]);
+    out += ']';
   }
-  out << '}';
-  return out.str();
+  return out + '}';
 }
 
 }  // namespace
@@ -94,9 +94,12 @@ EMSCRIPTEN_KEEPALIVE const char* pelmo_parse(const char* line, int lineNo) {
 }
 
 EMSCRIPTEN_KEEPALIVE void pelmo_order(const char* numbers) {
-  std::istringstream in(numbers);
   std::vector<int> order;
-  for (int n = 0; in >> n;) order.push_back(n);
+  for (char* end = nullptr;; numbers = end) {
+    const long n = std::strtol(numbers, &end, 10);
+    if (end == numbers) break;
+    order.push_back(static_cast<int>(n));
+  }
   TheSession().QueueOrder(order);
 }
 
