@@ -33,19 +33,6 @@ void ReportFileError(const EInOutError& error) {
 
 }  // namespace
 
-void RunHandler(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const EInOutError& error) {
-    if (!error.FileName().empty()) ReportFileError(error);
-    ShowErrorMessage(std::string(error.what()) + ".");
-  } catch (const std::exception& error) {
-    ShowErrorMessage(std::string(error.what()) + ".");
-  } catch (...) {
-    ShowErrorMessage("Unbekannter Fehler.");
-  }
-}
-
 namespace {
 
 std::function<void()>& TextWork() {
@@ -83,6 +70,7 @@ std::string ApplicationTitle() {
 
 TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
   InstallTranslations(QLocale::system());
+  SetFileErrorReporter(ReportFileError);
   // Not the active window: none is active yet while the window's first question is asked, and
   // on some desktops a window is never activated without a keyboard.
   InstallDialogBoxes([this](DialogKind kind, const std::string& text) {
@@ -94,6 +82,7 @@ TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
 TApplication::~TApplication() {
   mainForm_.reset();  // before Qt goes
   InstallDialogBoxes({});
+  SetFileErrorReporter({});
 }
 
 void TApplication::SetDesktopIdentity(const std::string& applicationId,

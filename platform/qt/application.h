@@ -9,12 +9,9 @@
 #include <string>
 
 #include "controls.h"
+#include "runhandler.h"
 
 namespace platform {
-
-// Runs a handler; an error that leaves it is shown in the error box and the program goes on.
-// No exception ever crosses Qt's event loop.
-void RunHandler(const std::function<void()>& handler);
 
 // The application's title: the program's file name without its extension.
 std::string ApplicationTitle();

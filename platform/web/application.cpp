@@ -5,6 +5,7 @@
 
 #include <emscripten.h>
 
+#include <cstdio>
 #include <utility>
 
 #include "system.h"
@@ -21,6 +22,12 @@ std::string& Title() {
 WebForm* mainForm = nullptr;
 std::function<void()> pendingStartUp;  // until the page asks for it
 
+// The browser's console also hears which file failed: someone serving the page from the wrong
+// folder sees why.
+void ReportFileError(const EInOutError& error) {
+  std::fprintf(stderr, "%s: %s\n", error.FileName().c_str(), error.what());
+}
+
 // A handler sleeps without holding up the page: the browser goes on while it waits.
 void SleepInPage(unsigned milliseconds) { emscripten_sleep(milliseconds); }
 
@@ -31,6 +38,7 @@ const std::string& ApplicationTitle() { return Title(); }
 
 void SetMainForm(WebForm& form, std::function<void()> formCreate) {
   static ScopedSleepHook sleep(SleepInPage);
+  SetFileErrorReporter(ReportFileError);
   mainForm = &form;
   pendingStartUp = std::move(formCreate);
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "form.h"
-#include "handler.h"
+#include "runhandler.h"
 
 namespace platform::web {
 

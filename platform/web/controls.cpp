@@ -2,7 +2,7 @@
 #include "controls.h"
 
 #include "form.h"
-#include "handler.h"
+#include "runhandler.h"
 
 namespace platform::web {
 
