@@ -189,7 +189,10 @@ const Page = (() => {
   function boxKey(event) {
     const dialog = byId('box');
     if (event.key === 'Tab') return;  // between the box's buttons
+    // The box takes the key: the handler it answers resumes before the event would go on to
+    // the table, which would then press its focused button with the same key.
     event.preventDefault();
+    event.stopPropagation();
     if (!answer || event.repeat) return;
     const letter = event.key.length === 1 ? event.key.toLowerCase() : '';
     const question = dialog.dataset.kind === 'question';

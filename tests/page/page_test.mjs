@@ -131,6 +131,36 @@ test("a question box takes all input until answered; an error box has only OK", 
   }
 });
 
+test("a question takes the letters of the player's language, never Escape; a held Enter answers once", async () => {
+  const { page, session } = await drivenPage([], { context: { locale: "nl-NL" } });
+  await page.evaluate(() => window.pelmo.create());
+  await page.waitForSelector("#box[open]");
+  const buttons = await page.evaluate(() => [document.getElementById("box-yes").textContent,
+                                             document.getElementById("box-no").textContent]);
+  assert.deepEqual(buttons, ["Ja", "Nee"]);
+  // Held on the rules question: Ja, and the key's repeats must not press "Start" behind it.
+  await page.keyboard.down("Enter");
+  await page.keyboard.down("Enter");
+  await page.keyboard.down("Enter");
+  await page.keyboard.up("Enter");
+  assert.equal((await session.settle()).status, 0);
+  let state = await dump(session);
+  assert.equal(state.controls.Image37.visible, true, "Enter on Ja: the rules show");
+  assert.equal(state.PlayerCount, 0, "no deal from the held key");
+
+  await page.click("#Button3"); // "close"
+  await page.waitForSelector("#box[open]");
+  await page.keyboard.press("Escape");
+  await page.keyboard.press("x");
+  assert.equal(await page.evaluate(() => window.pelmo.state()), "box", "Escape and X leave it open");
+  await page.keyboard.press("n");
+  assert.equal((await session.settle()).status, 0);
+  state = await dump(session);
+  assert.equal(state.closed, false, "N is Nee");
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
 // The accessibility tree's nodes that matter to a player: role and name, ignored ones left out.
 async function accessibleNodes(page) {
   const client = await page.context().newCDPSession(page);
