@@ -45,6 +45,8 @@ class PageBuilder final : public pelmo::window::Builder {
                                 FontLook(c.font), c.visible);
   }
 
+  WebForm& Page() { return form_; }
+
  private:
   WebForm form_;
 };
@@ -57,6 +59,6 @@ int main() {
   platform::web::InstallBoxes();
   static PageBuilder builder;
   static pelmo::window::GameWindow game(builder);
-  platform::web::SetMainForm(static_cast<WebForm&>(builder.Form()), [] { game.FormCreate(); });
+  platform::web::SetMainForm(builder.Page(), [] { game.FormCreate(); });
   return 0;
 }
