@@ -114,7 +114,8 @@ bool WriteIcon(const QString& file, int size, const PaintIcon& paint, const QCol
 }
 
 // The game's icons for the web app's manifest, plain and maskable; flashpic, which is no app of
-// its own, has only its page's icon.
+// its own, has only its page's icon. Each page also has a 180-pixel icon for an iPhone's home
+// screen, which rounds its corners and shows no transparency: on its window's own ground.
 bool WriteIcons(const QDir& folder) {
   for (int size : {192, 512}) {
     const QString name = folder.filePath(QStringLiteral("pelmo-%1").arg(size));
@@ -123,7 +124,11 @@ bool WriteIcons(const QDir& folder) {
       return false;
     }
   }
-  return WriteIcon(folder.filePath("flashpic-192.png"), 192, flashpic::PaintIcon, QColor());
+  return WriteIcon(folder.filePath("pelmo-180.png"), 180, pictures::PaintGameIcon,
+                   QColor(0, 128, 0)) &&
+         WriteIcon(folder.filePath("flashpic-192.png"), 192, flashpic::PaintIcon, QColor()) &&
+         WriteIcon(folder.filePath("flashpic-180.png"), 180, flashpic::PaintIcon,
+                   QColor(239, 239, 239));
 }
 
 bool WriteSite(const QDir& site) {

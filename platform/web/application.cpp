@@ -43,6 +43,10 @@ void SetMainForm(WebForm& form, std::function<void()> formCreate) {
   pendingStartUp = std::move(formCreate);
 }
 
+void RefreshFramesBeforeBox() {
+  if (mainForm) mainForm->RefreshFrames();
+}
+
 // The start-up, once; a start-up that failed before the table showed leaves that to here.
 extern "C" EMSCRIPTEN_KEEPALIVE void page_create() {
   if (!mainForm || !pendingStartUp) return;

@@ -17,4 +17,8 @@ const std::string& ApplicationTitle();
 // the page asks for it (at once, or when a driver says so).
 void SetMainForm(WebForm& form, std::function<void()> formCreate);
 
+// The main form's frames follow its controls to where the handler has put them so far, as a
+// desktop window repaints beneath a box; the box then keeps the page's focus.
+void RefreshFramesBeforeBox();
+
 }  // namespace platform::web

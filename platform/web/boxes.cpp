@@ -37,6 +37,7 @@ const char* KindName(DialogKind kind) {
 // The question stands alone as the box's heading; the others carry the program's name above.
 bool ShowBox(DialogKind kind, const std::string& text) {
   if (Observer()) Observer()(kind, text);
+  RefreshFramesBeforeBox();
   const std::string title = kind == DialogKind::Question ? "" : ApplicationTitle();
   return JsShowBox(KindName(kind), dom::Utf8(title).c_str(), dom::Utf8(text).c_str()) != 0;
 }

@@ -128,13 +128,19 @@ void WebForm::Handled() {
 }
 
 // The card under the cursor is framed while it shows; the focused button, greyed or not, while
-// it shows and the keyboard is in use. The page's focus goes where a screen reader's is.
-void WebForm::Refresh() {
+// it shows and the keyboard is in use.
+void WebForm::RefreshFrames() {
   if (closed_) return;
   const bool markedShows = marked_ && marked_->Visible();
   dom::Frame("frame", markedShows ? &marked_->Place() : nullptr);
   const bool focusShows = keyboardInUse_ && focused_ && focused_->Visible();
   dom::Frame("focus-frame", focusShows ? &focused_->Place() : nullptr);
+}
+
+// The frames, and the page's focus where a screen reader's is.
+void WebForm::Refresh() {
+  if (closed_) return;
+  RefreshFrames();
   if (accessibleFocus_ && accessibleFocus_->Visible()) {
     dom::Focus(accessibleFocus_->Name());
   } else if (focused_ && focused_->Visible()) {

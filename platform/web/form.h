@@ -66,6 +66,8 @@ class WebForm : public ui::Form {
   void Handled();
   // Brings the frames and the page's focus up to date with the form; after every event.
   void Refresh();
+  // The frames alone: where the cards and buttons lie now, while a handler waits in a box.
+  void RefreshFrames();
 
  private:
   std::vector<WebButton*> Buttons() const;

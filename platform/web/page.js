@@ -6,7 +6,6 @@
 'use strict';
 
 const Page = (() => {
-  const ClientWidth = 1041, ClientHeight = 522;
   const MaxSentences = 16;
   // The keys the table takes; the browser does nothing else with them.
   const TableKeys = new Set(['Tab', 'Escape', ' ', 'Enter', 'ArrowLeft', 'ArrowRight',
@@ -84,6 +83,7 @@ const Page = (() => {
 
   function place(id, left, top) {
     Object.assign(byId(id).style, {left: `${left}px`, top: `${top}px`});
+    reachLater();
   }
 
   function loadPicture(control) {
@@ -99,6 +99,7 @@ const Page = (() => {
     const control = byId(id);
     control.hidden = hidden;
     if (!hidden) loadPicture(control);
+    reachLater();
   }
 
   // Greyed, but still able to hold the focus, as a greyed button on the desktop does.
@@ -112,6 +113,7 @@ const Page = (() => {
     label.textContent = text;
     label.style.width = label.style.height = '';
     label.classList.toggle('empty', text === '');
+    reachLater();
   }
 
   function focus(id) {
@@ -184,21 +186,38 @@ const Page = (() => {
     });
   }
 
-  // The desktop's keys: Y, N and the buttons' own letters answer a question; Escape closes
-  // only a message; Space and Enter press the box's focused button. Held keys act once.
+  // The box's buttons that show, in their order.
+  function boxButtons() {
+    return [...byId('box-buttons').children].filter((button) => !button.hidden);
+  }
+
+  // The desktop's keys, wherever the focus lies in the box (a click on its text or backdrop
+  // leaves it on the page's body): Y, N and the buttons' own letters answer a question; Escape
+  // closes only a message; Enter presses the focused box button, or else the default one (Yes,
+  // OK); Space presses the focused box button only; Tab goes round the box's buttons. Keys
+  // with Ctrl, Alt or Meta are the browser's. Held keys act once.
   function boxKey(event) {
     const dialog = byId('box');
-    if (event.key === 'Tab') return;  // between the box's buttons
+    if (!dialog.open || event.ctrlKey || event.altKey || event.metaKey) return;
     // The box takes the key: the handler it answers resumes before the event would go on to
     // the table, which would then press its focused button with the same key.
     event.preventDefault();
     event.stopPropagation();
+    const buttons = boxButtons();
+    const focused = buttons.includes(document.activeElement) ? document.activeElement : null;
+    if (event.key === 'Tab') {
+      const step = event.shiftKey ? -1 : 1;
+      const at = focused ? buttons.indexOf(focused) : step > 0 ? -1 : buttons.length;
+      buttons[(at + step + buttons.length) % buttons.length].focus();
+      return;
+    }
     if (!answer || event.repeat) return;
     const letter = event.key.length === 1 ? event.key.toLowerCase() : '';
     const question = dialog.dataset.kind === 'question';
-    if (event.key === ' ' || event.key === 'Enter') {
-      const focused = document.activeElement;
-      if (focused && focused.parentElement === byId('box-buttons')) answer(focused.id !== 'box-no');
+    if (event.key === ' ') {
+      if (focused) answer(focused.id !== 'box-no');
+    } else if (event.key === 'Enter') {
+      answer(!focused || focused.id !== 'box-no');
     } else if (!question) {
       if (event.key === 'Escape') answer(true);
     } else if (letter === 'y' || letter === words.yes[0].toLowerCase()) {
@@ -215,9 +234,16 @@ const Page = (() => {
     byId('box-yes').addEventListener('click', () => answer && answer(true));
     byId('box-no').addEventListener('click', () => answer && answer(false));
     byId('box-ok').addEventListener('click', () => answer && answer(true));
-    dialog.addEventListener('keydown', boxKey);
+    // Before anything else on the page sees the key, wherever the focus is.
+    document.addEventListener('keydown', boxKey, true);
     // The buttons act on our key presses alone, never on the browser's own key releases.
-    dialog.addEventListener('keyup', (event) => event.key !== 'Tab' && event.preventDefault());
+    document.addEventListener('keyup', (event) => {
+      if (dialog.open && !event.ctrlKey && !event.altKey && !event.metaKey) event.preventDefault();
+    }, true);
+    // A click on the box's text or backdrop leaves the focus on its button.
+    dialog.addEventListener('mousedown', (event) => {
+      if (!event.target.closest('button')) event.preventDefault();
+    });
     dialog.addEventListener('cancel', (event) => event.preventDefault());
   }
 
@@ -247,6 +273,8 @@ const Page = (() => {
       const control = event.target.closest('.control');
       if (control) run('page_click', ['string'], [control.id]);
     });
+    // A long press on a card, a picture or the table opens no menu; the tap still clicks.
+    byId('stage').addEventListener('contextmenu', (event) => event.preventDefault());
     document.addEventListener('keydown', tableKey);
     // A focused <button> would press itself on the release of Space or Enter.
     document.addEventListener('keyup', (event) => {
@@ -254,14 +282,103 @@ const Page = (() => {
     });
     byId('restart').addEventListener('click', () => location.reload());
     addEventListener('resize', fit);
+    document.fonts.ready.then(fit);  // the line asking to turn the phone wraps in its own face
   }
 
   // The whole table, uniformly scaled to the window and centred; never cut, never distorted.
+  // Held upright, a phone also shows the line asking to turn it (page.css), below the table.
+  const TurnGap = 12;
+  let scale = 1;
   function fit() {
-    const scale = Math.min(innerWidth / ClientWidth, innerHeight / ClientHeight);
-    const left = (innerWidth - ClientWidth * scale) / 2;
-    const top = (innerHeight - ClientHeight * scale) / 2;
-    byId('stage').style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+    const stage = byId('stage');
+    // The window's designed size, from the style: the stage may not show yet.
+    const width = parseFloat(getComputedStyle(stage).width);
+    const height = parseFloat(getComputedStyle(stage).height);
+    const turn = byId('turn');
+    const line = turn.offsetHeight ? turn.offsetHeight + TurnGap : 0;
+    scale = Math.min(innerWidth / width, (innerHeight - line) / height);
+    const left = (innerWidth - width * scale) / 2;
+    const top = (innerHeight - line - height * scale) / 2;
+    stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+    turn.style.top = `${top + height * scale + TurnGap}px`;
+    reachLater();
+  }
+
+  // --- Tap targets ---
+
+  // A tap needs a target of 24 by 24 CSS pixels at least, more than a button of the table is
+  // on a phone. A button's transparent ::before (page.css) reaches as far into the free table
+  // around it, and no further than its neighbours: never over another control, except the
+  // picture it is drawn on. The button itself keeps its designed place and size.
+  const MinTarget = 24;
+  let reachDue = false;
+
+  function reachLater() {
+    if (reachDue) return;
+    reachDue = true;
+    queueMicrotask(setReaches);
+  }
+
+  const area = (r) => Math.max(0, r.right - r.left) * Math.max(0, r.bottom - r.top);
+  const cut = (a, b) => ({left: Math.max(a.left, b.left), top: Math.max(a.top, b.top),
+                         right: Math.min(a.right, b.right), bottom: Math.min(a.bottom, b.bottom)});
+  const clamp = (value, low, high) => Math.min(Math.max(value, low), high);
+
+  // [start, end] at least `size` long around [from, to], moved inside [0, limit].
+  function widen(from, to, size, limit) {
+    const extra = Math.max(0, size - (to - from)) / 2;
+    const start = from - extra, end = to + extra;
+    if (start < 0) return [0, Math.min(limit, end - start)];
+    if (end > limit) return [Math.max(0, start - (end - limit)), limit];
+    return [start, end];
+  }
+
+  // The target of the button drawn at `own`, in table pixels: `need` each way where the table
+  // and the other controls (`others`) leave room.
+  function targetOf(own, others, need, width, height) {
+    const [left, right] = widen(own.left, own.right, need, width);
+    const [top, bottom] = widen(own.top, own.bottom, need, height);
+    let target = {left, top, right, bottom};
+    // What of `other` the target covers outside the button's own drawing.
+    const outside = (t, other) => area(cut(t, other)) - area(cut(cut(t, other), own));
+    for (const other of others) {
+      if (area(cut(other, own)) === area(own)) continue;  // the picture under the button
+      // Four cuts at most, one a side, leave nothing of it outside the button.
+      for (let cuts = 0; cuts < 4 && outside(target, other) > 0; ++cuts) {
+        // Each way of cutting the target back towards the button; the one that frees most of
+        // the other control, then the one that keeps most of the target.
+        const ways = [
+          {...target, top: clamp(other.bottom, target.top, own.top)},
+          {...target, bottom: clamp(other.top, own.bottom, target.bottom)},
+          {...target, left: clamp(other.right, target.left, own.left)},
+          {...target, right: clamp(other.left, own.right, target.right)},
+        ];
+        ways.sort((a, b) => outside(a, other) - outside(b, other) || area(b) - area(a));
+        target = ways[0];
+      }
+    }
+    return target;
+  }
+
+  function setReaches() {
+    reachDue = false;
+    const table = byId('table');
+    const shown = [...table.children].filter((control) => !control.hidden).map((control) => ({
+      control,
+      rect: {left: control.offsetLeft, top: control.offsetTop,
+             right: control.offsetLeft + control.offsetWidth,
+             bottom: control.offsetTop + control.offsetHeight},
+    }));
+    for (const {control, rect} of shown) {
+      if (!control.classList.contains('button')) continue;
+      const others = shown.filter((other) => other.control !== control).map((other) => other.rect);
+      const target = targetOf(rect, others, MinTarget / scale, table.offsetWidth,
+                              table.offsetHeight);
+      control.style.setProperty('--reach-left', `${rect.left - target.left}px`);
+      control.style.setProperty('--reach-top', `${rect.top - target.top}px`);
+      control.style.setProperty('--reach-right', `${target.right - rect.right}px`);
+      control.style.setProperty('--reach-bottom', `${target.bottom - rect.bottom}px`);
+    }
   }
 
   // --- Start ---

@@ -3,7 +3,7 @@
 //   node --test tests/page/page_test.mjs   with PELMO_WEB_SITE, PELMO_DESIGN_JSON, PELMO_DATA set
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, copyFileSync, rmSync } from "node:fs";
+import { mkdtempSync, copyFileSync, readFileSync, rmSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
@@ -161,6 +161,70 @@ test("a question takes the letters of the player's language, never Escape; a hel
   await page.context().close();
 });
 
+test("a click on a box's text or backdrop leaves its keys to it: Enter, N, and Tab round its buttons", async () => {
+  const { page, session } = await drivenPage([]);
+  await page.evaluate(() => window.pelmo.create());
+  await page.waitForSelector("#box[open]");
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  await page.click("#box-text");
+  await page.keyboard.press("Tab");
+  assert.equal(await focused(), "box-no");
+  await page.keyboard.press("Tab");
+  assert.equal(await focused(), "box-yes", "Tab goes round within the box");
+  await page.keyboard.press("Shift+Tab");
+  await page.keyboard.press("Shift+Tab");
+  assert.equal(await focused(), "box-yes", "and Shift+Tab back");
+  // On the question's text, then Enter: the default button, Yes.
+  await page.click("#box-text");
+  await page.evaluate(() => document.activeElement.blur()); // as a browser may leave it
+  await page.keyboard.press("Enter");
+  assert.equal((await session.settle()).status, 0);
+  assert.equal((await dump(session)).controls.Image37.visible, true, "Enter on the text: Yes, the rules show");
+
+  for (const where of ["text", "backdrop"]) {
+    await page.click("#Button3"); // "close", and its question
+    await page.waitForSelector("#box[open]");
+    if (where === "text") await page.click("#box-text");
+    else await page.mouse.click(5, 5); // on the backdrop, beside the box
+    await page.evaluate(() => document.activeElement.blur());
+    await page.keyboard.press(" ");
+    assert.equal(await page.evaluate(() => window.pelmo.state()), "box", `Space on the ${where} presses nothing`);
+    await page.keyboard.press("n");
+    assert.equal((await session.settle()).status, 0);
+    assert.equal((await dump(session)).closed, false, `N on the ${where}: No`);
+  }
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test("while the result box shows, the card frame lies around a card or nowhere, not where one was", async () => {
+  // A game lost from the keyboard: the cursor's frame shows until the last key ends the game.
+  const lines = readFileSync(new URL("scripts/keyboard-loss.txt", import.meta.url), "utf8").trim().split("\n");
+  const last = lines.findLastIndex((line) => line.startsWith("key "));
+  assert.equal(lines[last], "key Return");
+  const { page, session } = await drivenPage(lines.slice(0, last));
+  const frame = () =>
+    page.evaluate(() => {
+      const ring = document.getElementById("frame");
+      const around = [...document.querySelectorAll("#table > .card:not([hidden])")].find(
+        (card) => ["left", "top", "width", "height"].every(
+          (side, i) => parseFloat(ring.style[side]) === parseFloat(card.style[side]) + [-4, -4, 8, 8][i],
+        ),
+      );
+      return { shown: !ring.hidden, around: around ? around.id : null };
+    });
+  const before = await frame();
+  assert.ok(before.shown && before.around, "the frame is on the cursor's card before the last key");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#box[open]");
+  assert.equal(await page.locator("#box-text").textContent(), "Je hebt verloren!");
+  const during = await frame();
+  assert.ok(!during.shown || during.around, `the frame stays on an empty spot: ${JSON.stringify({ before, during })}`);
+  assert.equal((await session.settle()).status, 0);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
 // The accessibility tree's nodes that matter to a player: role and name, ignored ones left out.
 async function accessibleNodes(page) {
   const client = await page.context().newCDPSession(page);
@@ -211,10 +275,173 @@ test("on a phone the whole table fits, undistorted, and a tap on Start deals", a
   await page.context().close();
 });
 
+// In the page: the buttons' tap targets. `small` lists the points of the 24 x 24 CSS px square
+// around the middle of a button that can be pressed (moved onto the table), a pixel inside its
+// edges (Chromium rounds the point), that miss it; `stolen` the points where any shown button,
+// greyed too, takes a tap inside another control beside its own drawing (the picture a button is
+// drawn on aside). Greyed buttons may lie under one another, as designed.
+function tapTargets() {
+  const inside = (x, y, r) => x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+  const holds = (r, s) => r.left <= s.left && r.top <= s.top && r.right >= s.right && r.bottom >= s.bottom;
+  const table = document.getElementById("table").getBoundingClientRect();
+  const shown = [...document.querySelectorAll("#table > .control")]
+    .filter((control) => !control.hidden)
+    .map((control) => ({ control, rect: control.getBoundingClientRect() }));
+  const small = [];
+  const stolen = [];
+  const name = (element) => (element ? element.id || element.tagName : "nothing");
+  for (const { control: button, rect } of shown.filter(({ control }) => control.classList.contains("button"))) {
+    const left = Math.min(Math.max((rect.left + rect.right) / 2 - 12, table.left), table.right - 24);
+    const top = Math.min(Math.max((rect.top + rect.bottom) / 2 - 12, table.top), table.bottom - 24);
+    for (const x of [left + 1, left + 12, left + 23]) {
+      for (const y of [top + 1, top + 12, top + 23]) {
+        const hit = document.elementFromPoint(x, y);
+        if (hit !== button && button.getAttribute("aria-disabled") !== "true") {
+          small.push(`${button.id} at ${x.toFixed(1)},${y.toFixed(1)}: ${name(hit)}`);
+        }
+      }
+    }
+    for (let x = rect.left - 30; x < rect.right + 30; x += 1) {
+      for (let y = rect.top - 30; y < rect.bottom + 30; y += 1) {
+        if (inside(x, y, rect) || document.elementFromPoint(x, y) !== button) continue;
+        const under = shown.find((other) => other.control !== button && inside(x, y, other.rect) && !holds(other.rect, rect));
+        if (under) stolen.push(`${button.id} at ${x.toFixed(1)},${y.toFixed(1)} over ${under.control.id}`);
+      }
+    }
+  }
+  return { small, stolen: stolen.slice(0, 10) };
+}
+
+test("on a landscape phone every shown button takes a 24 px tap, and none takes another control's", async () => {
+  const phone = { viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true, deviceScaleFactor: 3 };
+  const { page, session } = await drivenPage(["answer yes", "create"], { context: phone });
+  const pressableButtons = () =>
+    page.evaluate(() =>
+      [...document.querySelectorAll('#table > .button:not([hidden]):not([aria-disabled="true"])')].map((b) => b.id),
+    );
+  const heights = await page.evaluate(() =>
+    [...document.querySelectorAll("#table > .button:not([hidden])")].map((b) => b.getBoundingClientRect().height),
+  );
+  assert.ok(Math.min(...heights) < 24, "the drawn buttons stay smaller than a tap: the design is unchanged");
+  // The rules with their OK and every button greyed, a dealt hand with a raised card, the table
+  // after a throw, the computer's attack.
+  const stages = [
+    [],
+    ["click Button4", `order ${order}`, "click Button1", "click Image9"],
+    ["click Button2"],
+    ["click Button5"],
+  ];
+  const pressable = new Set();
+  for (const lines of stages) {
+    for (const [index, line] of lines.entries()) {
+      assert.equal((await session.run(await session.parse(line, index + 1))).status, 0, line);
+    }
+    (await pressableButtons()).forEach((id) => pressable.add(id));
+    assert.deepEqual(await page.evaluate(tapTargets), { small: [], stolen: [] }, lines.join(", "));
+  }
+  assert.deepEqual([...pressable].sort(), ["Button1", "Button2", "Button3", "Button4", "Button5", "Button7"]);
+  // A tap on the reach above "close", beside its drawing, asks to close.
+  const close = await page.locator("#Button3").boundingBox();
+  await page.touchscreen.tap(close.x + close.width / 2, close.y - 2);
+  await page.waitForSelector("#box[open]");
+  assert.equal(await page.evaluate(() => document.getElementById("box").dataset.kind), "question");
+  await page.click("#box-no");
+  assert.equal((await session.settle()).status, 0);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test("held upright, a phone shows a line asking to turn it, below the table; a tall window does not", async () => {
+  for (const [viewport, shows] of [
+    [{ width: 390, height: 844 }, true],
+    [{ width: 844, height: 390 }, false],
+    [{ width: 800, height: 1100 }, false],
+  ]) {
+    const { page } = await drivenPage(["answer no", "create"], {
+      context: { viewport, hasTouch: true, isMobile: viewport.width < 600, deviceScaleFactor: 2 },
+    });
+    const line = await page.locator("#turn");
+    assert.equal(await line.isVisible(), shows, `${viewport.width}x${viewport.height}`);
+    const table = await page.locator("#table").boundingBox();
+    assert.ok(table.x >= 0 && table.y >= 0, "not cut at the top left");
+    assert.ok(table.x + table.width <= viewport.width + 0.5 && table.y + table.height <= viewport.height + 0.5);
+    if (shows) {
+      assert.match(await line.textContent(), /^Draai je telefoon/);
+      const box = await line.boundingBox();
+      assert.ok(box.y >= table.y + table.height, "below the table, not over it");
+      assert.ok(box.y + box.height <= viewport.height, "on the screen");
+      assert.ok(table.width > viewport.width - 1, "the table as wide as the phone");
+    }
+    await page.context().close();
+  }
+});
+
+test("a long press on a card or picture opens no menu, callout or selection", async () => {
+  const { page, session } = await drivenPage(["answer no", "create", `order ${order}`, "click Button1"], {
+    context: { viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true },
+  });
+  // Only WebKit, whose long press shows the callout, knows the property.
+  const looks = await page.evaluate(() => {
+    const callout = CSS.supports("-webkit-touch-callout", "none");
+    const card = document.getElementById("Image9");
+    const menu = (element) => !element.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, cancelable: true }));
+    const style = (element) => getComputedStyle(element);
+    return {
+      menuPrevented: [card, card.querySelector("img"), document.getElementById("Image70"), document.getElementById("table")].map(menu),
+      callout: [card, card.querySelector("img"), document.getElementById("Image70")].map((e) =>
+        callout ? style(e).webkitTouchCallout : "none",
+      ),
+      select: style(card).userSelect,
+      drag: card.querySelector("img").draggable,
+      touch: style(document.getElementById("stage")).touchAction,
+    };
+  });
+  assert.deepEqual(looks, {
+    menuPrevented: [true, true, true, true],
+    callout: ["none", "none", "none"],
+    select: "none",
+    drag: false,
+    touch: "manipulation",
+  });
+  // The tap still clicks at once: the card rises.
+  const top = (await dump(session)).controls.Image9.top;
+  await page.locator("#Image9").tap();
+  assert.equal((await session.settle()).status, 0);
+  assert.equal((await dump(session)).controls.Image9.top, top - 20);
+  await page.context().close();
+});
+
+test("a phone's home screen gets each page's own name, icon and colour; the app asks for landscape", async () => {
+  const manifest = await (await fetch(`${server.origin}/manifest.webmanifest`)).json();
+  assert.equal(manifest.orientation, "landscape");
+  for (const [file, name] of [["index.html", "PELMO"], ["flashpic.html", "flashpic"]]) {
+    const page = await newPage();
+    await page.goto(`${server.origin}/${file}?driver`);
+    const head = await page.evaluate(async () => {
+      const meta = (n) => document.querySelector(`meta[name="${n}"]`)?.content;
+      const icon = new Image();
+      icon.src = document.querySelector('link[rel="apple-touch-icon"]').href;
+      await icon.decode();
+      return { title: meta("apple-mobile-web-app-title"), colour: meta("theme-color"), icon: [icon.naturalWidth, icon.naturalHeight] };
+    });
+    assert.equal(head.title, name, file);
+    assert.match(head.colour ?? "", /^#[0-9a-f]{6}$/, file);
+    assert.deepEqual(head.icon, [180, 180], file);
+    await page.context().close();
+  }
+});
+
 test("flashpic takes no click or key while it shows its drawing", async () => {
   const page = await newPage();
   await page.goto(`${server.origin}/flashpic.html`);
   await page.waitForFunction(() => window.pelmo && window.pelmo.state() === "idle", null, { timeout: 30000 });
+  // Scaled by its own window's size: centred, as large as the browser's window lets it be.
+  const stage = await page.locator("#stage").boundingBox();
+  const viewport = page.viewportSize();
+  assert.ok(Math.abs(stage.x + stage.width / 2 - viewport.width / 2) < 1, "centred across");
+  assert.ok(Math.abs(stage.y + stage.height / 2 - viewport.height / 2) < 1, "centred down");
+  assert.ok(Math.abs(stage.width / stage.height - 862 / 466) < 0.01, "undistorted");
+  assert.ok(viewport.width - stage.width < 1 || viewport.height - stage.height < 1, "fills the window one way");
   const drawingShown = () => page.evaluate(() => !document.getElementById("Image1").hidden);
   assert.equal(await drawingShown(), false);
   await page.click("#Button1");
