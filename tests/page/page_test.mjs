@@ -340,6 +340,11 @@ test("on a landscape phone every shown button takes a 24 px tap, and none takes 
     assert.deepEqual(await page.evaluate(tapTargets), { small: [], stolen: [] }, lines.join(", "));
   }
   assert.deepEqual([...pressable].sort(), ["Button1", "Button2", "Button3", "Button4", "Button5", "Button7"]);
+  // Upright the table is smaller still: the buttons reach further, to their neighbours and no
+  // further ("kaarten nemen" stands just above the greyed "werpen").
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.waitForFunction(() => document.getElementById("table").getBoundingClientRect().width < 391);
+  assert.deepEqual((await page.evaluate(tapTargets)).stolen, [], "upright");
   // A tap on the reach above "close", beside its drawing, asks to close.
   const close = await page.locator("#Button3").boundingBox();
   await page.touchscreen.tap(close.x + close.width / 2, close.y - 2);
