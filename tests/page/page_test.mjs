@@ -1,6 +1,7 @@
-// The page itself in headless Chromium: its elements against the window's design, the boxes,
+// The page itself in one browser engine: its elements against the window's design, the boxes,
 // the accessibility tree, a phone's viewport, and flashpic's wait.
-//   node --test tests/page/page_test.mjs   with PELMO_WEB_SITE, PELMO_DESIGN_JSON, PELMO_DATA set
+//   node --test tests/page/page_test.mjs   with PELMO_WEB_SITE, PELMO_DESIGN_JSON, PELMO_DATA set,
+//   and PELMO_BROWSER (chromium, the default, firefox or webkit)
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, copyFileSync, rmSync } from "node:fs";
@@ -8,10 +9,11 @@ import os from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
-import { launch } from "../../tools/web-driver/chromium.mjs";
+import { launch } from "../../tools/web-driver/browsers.mjs";
 import { serve } from "../../tools/web-driver/server.mjs";
 import { Session } from "../../tools/web-driver/session.mjs";
 
+const engine = process.env.PELMO_BROWSER || "chromium";
 const site = process.env.PELMO_WEB_SITE;
 const data = process.env.PELMO_DATA;
 const design = execFileSync(process.env.PELMO_DESIGN_JSON, { encoding: "utf8" })
@@ -23,7 +25,7 @@ const order = "9 2 19 28 13 6 11 1 17 25 23 16 3 4 5 7 8 10 12 14 15 18 20 21 22
 let browser;
 let server;
 before(async () => {
-  browser = await launch();
+  browser = await launch(engine);
   server = await serve(site, data);
 });
 after(async () => {
@@ -31,13 +33,11 @@ after(async () => {
   await server.close();
 });
 
-// A new page in a context of its own; the errors its scripts raise are gathered in page.errors,
-// since a broken page may carry on looking right.
-async function newPage(context = {}) {
-  const page = await (await browser.newContext(context)).newPage();
-  page.errors = [];
-  page.on("pageerror", (error) => page.errors.push(error.message));
-  return page;
+// A new page in a context of its own (options: viewport, locale, hasTouch, isMobile,
+// deviceScaleFactor); the errors its scripts raise are gathered in page.errors, since a broken
+// page may carry on looking right.
+function newPage(context = {}) {
+  return browser.newPage(context);
 }
 
 // A driven page with the card files of `origin`'s server; `lines` run as a driver script.
@@ -170,7 +170,10 @@ async function accessibleNodes(page) {
     .map((node) => ({ role: node.role?.value, name: node.name?.value ?? "" }));
 }
 
-test("a screen reader finds the cards as Dutch buttons, the pictures, the status and the speech", async () => {
+// Chromium alone lets a test read its accessibility tree (through its DevTools protocol).
+const chromiumOnly = engine !== "chromium" && "reads Chromium's accessibility tree";
+
+test("a screen reader finds the cards as Dutch buttons, the pictures, the status and the speech", { skip: chromiumOnly }, async () => {
   const { page, session } = await drivenPage(["answer no", "create", `order ${order}`, "click Button1"]);
   const state = await dump(session);
   const nodes = await accessibleNodes(page);

@@ -20,54 +20,60 @@ const keys = {
   Up: "ArrowUp",
 };
 
-// Runs in the page: the session's answer to the box now open. Straight from the module's export:
-// while a handler waits in a box, emscripten's ccall would hand back a promise that settles only
-// once that handler has finished.
-function reply() {
-  const heap = window.Module.HEAPU8;
-  const start = window.Module._pelmo_reply();
-  let end = start;
-  while (heap[end]) end += 1;
-  return JSON.parse(new TextDecoder().decode(heap.subarray(start, end)));
-}
+// Runs in the page: the driver's helpers, as window.pelmoDriver. One function, so that every
+// engine takes it as the same script.
+function install() {
+  // Runs in the page: the session's answer to the box now open. Straight from the module's export:
+  // while a handler waits in a box, emscripten's ccall would hand back a promise that settles only
+  // once that handler has finished.
+  function reply() {
+    const heap = window.Module.HEAPU8;
+    const start = window.Module._pelmo_reply();
+    let end = start;
+    while (heap[end]) end += 1;
+    return JSON.parse(new TextDecoder().decode(heap.subarray(start, end)));
+  }
 
-// Runs in the page: polls until no handler runs and no box is open, answering each box that
-// opens by clicking its button as the session says. Returns {status: 0}, the session's error
-// for an unanswered question, or {timeout} naming what was still pending.
-async function settle(limit) {
-  const deadline = performance.now() + limit;
-  for (;;) {
-    const box = document.querySelector("#box[open]");
-    const state = window.pelmo.state();
-    if (box && state === "box") {
-      const answer = window.pelmoDriver.reply();
-      if (answer.status) return answer;
-      const button = box.dataset.kind !== "question" ? "#box-ok" : answer.yes ? "#box-yes" : "#box-no";
-      document.querySelector(button).click();
-    } else if (!box && state === "idle") {
-      return { status: 0 };
+  // Runs in the page: polls until no handler runs and no box is open, answering each box that
+  // opens by clicking its button as the session says. Returns {status: 0}, the session's error
+  // for an unanswered question, or {timeout} naming what was still pending.
+  async function settle(limit) {
+    const deadline = performance.now() + limit;
+    for (;;) {
+      const box = document.querySelector("#box[open]");
+      const state = window.pelmo.state();
+      if (box && state === "box") {
+        const answer = window.pelmoDriver.reply();
+        if (answer.status) return answer;
+        const button = box.dataset.kind !== "question" ? "#box-ok" : answer.yes ? "#box-yes" : "#box-no";
+        document.querySelector(button).click();
+      } else if (!box && state === "idle") {
+        return { status: 0 };
+      }
+      if (performance.now() > deadline) return { timeout: `state "${state}", box ${box ? "open" : "closed"}` };
+      await new Promise((resolve) => setTimeout(resolve, 0));
     }
-    if (performance.now() > deadline) return { timeout: `state "${state}", box ${box ? "open" : "closed"}` };
-    await new Promise((resolve) => setTimeout(resolve, 0));
   }
-}
 
-// Runs in the page: whether the game has ended. As pelmo-driver, the driver then sends no more
-// clicks or keys: the page's own way to start again must not take them.
-function ended() {
-  const notice = document.getElementById("ended");
-  return Boolean(notice && !notice.hidden);
-}
-
-// Runs in the page: clicks the control itself, even where another covers it, when a player
-// could (visible, and enabled for a button); then settles.
-async function click(name, limit) {
-  const element = document.getElementById(name);
-  const shown = element && !element.closest("[hidden]") && !window.pelmoDriver.ended();
-  if (shown && element.getAttribute("aria-disabled") !== "true") {
-    element.dispatchEvent(new MouseEvent("click", { bubbles: true, cancelable: true, view: window }));
+  // Runs in the page: whether the game has ended. As pelmo-driver, the driver then sends no more
+  // clicks or keys: the page's own way to start again must not take them.
+  function ended() {
+    const notice = document.getElementById("ended");
+    return Boolean(notice && !notice.hidden);
   }
-  return window.pelmoDriver.settle(limit);
+
+  // Runs in the page: clicks the control itself, even where another covers it, when a player
+  // could (visible, and enabled for a button); then settles.
+  async function click(name, limit) {
+    const element = document.getElementById(name);
+    const shown = element && !element.closest("[hidden]") && !window.pelmoDriver.ended();
+    if (shown && element.getAttribute("aria-disabled") !== "true") {
+      element.dispatchEvent(new MouseEvent("click", { bubbles: true, cancelable: true, view: window }));
+    }
+    return window.pelmoDriver.settle(limit);
+  }
+
+  window.pelmoDriver = { reply, ended, settle, click };
 }
 
 export class Session {
@@ -83,7 +89,7 @@ export class Session {
     await this.page.waitForFunction(() => window.pelmo && typeof window.pelmo.state === "function", null, {
       timeout: SettleMilliseconds,
     });
-    await this.page.evaluate(`window.pelmoDriver = { reply: ${reply}, ended: ${ended}, settle: ${settle}, click: ${click} };`);
+    await this.page.evaluate(install);
   }
 
   parse(line, lineNo) {
