@@ -198,7 +198,10 @@ test("a screen reader finds the cards as Dutch buttons, the pictures, the status
   await page.context().close();
 });
 
-test("on a phone the whole table fits, undistorted, and a tap on Start deals", async () => {
+// WebKitGTK's MiniBrowser keeps its window at least 447 px wide.
+const narrowViewport = engine === "webkit" && "WebKitGTK's window is never 390 px wide";
+
+test("on a phone the whole table fits, undistorted, and a tap on Start deals", { skip: narrowViewport }, async () => {
   const viewport = { width: 390, height: 844 };
   const { page, session } = await drivenPage(["answer no", "create", `order ${order}`], {
     context: { viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 2 },

@@ -4,12 +4,13 @@
 //   page.waitForSelector(selector), page.waitForTimeout(ms), page.keyboard.press/down/up(key)
 //   ("Enter", "Shift+Tab", "Control+Escape", "n"), page.mouse.click(x, y), page.click(selector),
 //   page.tap(selector), page.locator(selector).boundingBox()/click()/tap(),
-//   page.setViewportSize({width, height}), page.errors (the page's uncaught errors),
-//   page.context().close().
+//   page.setViewportSize({width, height}), page.screenshot({path}), page.errors (the page's
+//   uncaught errors), page.context().close().
 // launch(engine).newPage({viewport, locale, hasTouch, isMobile, deviceScaleFactor}) opens one,
 // in a context of its own. Chromium's page is playwright's own, so anything more it offers
 // (its accessibility tree, screenshots) is there for Chromium-only checks.
 import { spawn } from "node:child_process";
+import { writeFileSync } from "node:fs";
 import net from "node:net";
 
 import { launch as launchPlaywrightChromium } from "./chromium.mjs";
@@ -141,6 +142,7 @@ function firefoxPage(page, context) {
       tap: () => page.tap(selector),
     }),
     setViewportSize: ({ width, height }) => page.setViewport({ width, height }),
+    screenshot: ({ path }) => page.screenshot({ path }),
     context: () => ({ close: () => context.close() }),
     close: () => context.close(),
   };
@@ -181,7 +183,8 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 async function launchWebKit(locale) {
   const xvfb = await startXvfb();
   const port = await freePort();
-  const env = { ...process.env, DISPLAY: xvfb.display };
+  // No accessibility bus to look for (GTK waits for one it cannot reach).
+  const env = { ...process.env, DISPLAY: xvfb.display, NO_AT_BRIDGE: "1", GTK_A11Y: "none", WEBKIT_DISABLE_DMABUF_RENDERER: "1", WEBKIT_DISABLE_COMPOSITING_MODE: "1" };
   const language = (locale || "en-US").replace("-", "_");
   Object.assign(env, { LANGUAGE: language, LANG: `${language}.UTF-8` });
   const driver = spawn(executables.webkitDriver, [`--port=${port}`], { env, stdio: "ignore" });
@@ -367,7 +370,17 @@ function webkitPage(call, hasTouch) {
       const inner = await evaluate(() => [innerWidth, innerHeight]);
       if (inner[0] !== width || inner[1] !== height) {
         await call("POST", "/window/rect", { width: 2 * width - inner[0], height: 2 * height - inner[1] });
+        const now = await evaluate(() => [innerWidth, innerHeight]);
+        // MiniBrowser's window has a least width (447 px here): a narrower page is not there.
+        if (now[0] !== width || now[1] !== height) {
+          throw new Error(`WebKit: a ${width}x${height} viewport came out ${now[0]}x${now[1]}`);
+        }
       }
+    },
+    async screenshot({ path }) {
+      const png = Buffer.from(await call("GET", "/screenshot"), "base64");
+      if (path) writeFileSync(path, png);
+      return png;
     },
     context: () => ({ close: () => page.close() }),
     close: () => call("DELETE", ""),

@@ -31,17 +31,33 @@ function fail(status, message) {
   process.exit(status);
 }
 
+// Runs the lines as they come, each stretch that is there already in one go.
 async function play(session) {
-  const lines = readline.createInterface({ input: process.stdin, crlfDelay: Infinity });
-  let lineNo = 0;
-  for await (const line of lines) {
-    lineNo += 1;
-    const command = await session.parse(line, lineNo);
-    if (command.status) fail(command.status, command.error);
-    const result = await session.run(command);
+  const input = readline.createInterface({ input: process.stdin, crlfDelay: Infinity });
+  const queue = [];
+  let closed = false;
+  let wake = () => {};
+  input.on("line", (line) => {
+    queue.push(line);
+    wake();
+  });
+  input.on("close", () => {
+    closed = true;
+    wake();
+  });
+  let lineNo = 1;
+  for (;;) {
+    if (!queue.length) {
+      if (closed) return;
+      await new Promise((resolve) => (wake = resolve));
+      continue;
+    }
+    const lines = queue.splice(0);
+    const result = await session.runLines(lines, lineNo);
+    for (const dump of result.dumps) process.stdout.write(dump + "\n");
     if (result.status) fail(result.status, result.error);
-    if (result.timeout) fail(1, `line ${lineNo}: the page never became idle (${result.timeout})`);
-    if (result.dump !== undefined) process.stdout.write(result.dump + "\n");
+    if (result.timeout) fail(1, `line ${result.lineNo}: the page never became idle (${result.timeout})`);
+    lineNo += lines.length;
   }
 }
 

@@ -73,7 +73,47 @@ function install() {
     return window.pelmoDriver.settle(limit);
   }
 
-  window.pelmoDriver = { reply, ended, settle, click };
+  // Runs script lines in the page, in one call from the driver: each is parsed and done here
+  // until one needs a real key or click, which comes back undone (with whether the game has
+  // ended). With `settleFirst`, the page first settles after the last such input.
+  async function lines(list, first, settleFirst, limit) {
+    const dumps = [];
+    if (settleFirst) {
+      const settled = await settle(limit);
+      if (settled.status || settled.timeout) return { ...settled, done: 0, dumps, lineNo: first - 1 };
+    }
+    for (const [index, line] of list.entries()) {
+      const lineNo = first + index;
+      const command = JSON.parse(window.pelmo.parse(line, lineNo));
+      if (command.status) return { ...command, done: index, dumps, lineNo };
+      let result = { status: 0 };
+      switch (command.kind) {
+        case "key":
+        case "clickat":
+          return { status: 0, done: index, dumps, input: command, ended: ended() };
+        case "answer":
+          window.pelmo.answer(command.yes ? 1 : 0);
+          break;
+        case "order":
+          window.pelmo.order(command.order.join(" "));
+          break;
+        case "create":
+          window.pelmo.create();
+          result = await settle(limit);
+          break;
+        case "click":
+          result = await click(command.name, limit);
+          break;
+        case "dump":
+          dumps.push(window.pelmo.dump());
+          break;
+      }
+      if (result.status || result.timeout) return { ...result, done: index + 1, dumps, lineNo };
+    }
+    return { status: 0, done: list.length, dumps };
+  }
+
+  window.pelmoDriver = { reply, ended, settle, click, lines };
 }
 
 export class Session {
@@ -120,6 +160,38 @@ export class Session {
       default:
         return { status: 0 };
     }
+  }
+
+  // Runs the lines `list`, the first numbered `first`, as run() would each, with one call into
+  // the page for each stretch up to a real key or click (a round trip costs WebDriver far more
+  // than the page's work). Resolves to {done, dumps}, with the settle or parse result of the
+  // line that ended the run early (status, error or timeout, and its lineNo).
+  async runLines(list, first) {
+    const dumps = [];
+    let done = 0;
+    let settleFirst = false;
+    while (done < list.length) {
+      const part = await this.page.evaluate(
+        ([l, n, s, limit]) => window.pelmoDriver.lines(l, n, s, limit),
+        [list.slice(done), first + done, settleFirst, SettleMilliseconds],
+      );
+      dumps.push(...part.dumps);
+      done += part.done;
+      if (part.status || part.timeout) return { ...part, done, dumps };
+      settleFirst = false;
+      if (!part.input) continue;
+      if (!part.ended) {
+        if (part.input.kind === "key") await this.page.keyboard.press(keys[part.input.name]);
+        else await this.clickAt(part.input.x, part.input.y);
+      }
+      done += 1;
+      settleFirst = true;
+    }
+    if (settleFirst) {
+      const settled = await this.settle();
+      if (settled.status || settled.timeout) return { ...settled, done, dumps, lineNo: first + done - 1 };
+    }
+    return { status: 0, done, dumps };
   }
 
   ended() {
