@@ -161,6 +161,57 @@ test("a question takes the letters of the player's language, never Escape; a hel
   await page.context().close();
 });
 
+test("the game takes its keys, with Shift too, by name or by code; Alt, Ctrl and Meta stay the browser's", async () => {
+  // Before the deal, where Tab goes between "Start" and "close", and Enter on "Start" would deal.
+  const { page, session } = await drivenPage(["answer no", "create", `order ${order}`, "key Tab"]);
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  const press = async (key) => {
+    await page.keyboard.press(key);
+    assert.equal((await session.settle()).status, 0, key);
+  };
+  const first = await focused();
+  await press("Shift+Tab");
+  const back = await focused();
+  assert.notEqual(back, first, "Shift+Tab goes back");
+  await press("Tab");
+  assert.equal(await focused(), first);
+  // As WebKitGTK reports a Shift+Tab: no name, only the key's place on the keyboard.
+  await page.evaluate(() =>
+    document.activeElement.dispatchEvent(
+      new KeyboardEvent("keydown", { key: "Unidentified", code: "Tab", shiftKey: true, bubbles: true, cancelable: true }),
+    ),
+  );
+  assert.equal((await session.settle()).status, 0);
+  assert.equal(await focused(), back, "an unnamed Shift+Tab goes back as well");
+
+  await page.evaluate(() => {
+    window.keysSeen = [];
+    addEventListener("keydown", (event) => {
+      const key = event.key === "Unidentified" ? event.code : event.key;
+      if (!["Shift", "Control", "Alt", "Meta"].includes(key)) window.keysSeen.push([key, event.defaultPrevented]);
+    });
+  });
+  await dump(session); // the boxes so far
+  const before = await dump(session);
+  for (const key of ["Control+ArrowRight", "Alt+End", "Meta+ArrowUp", "Control+Escape", "Control+Enter", "Alt+Space"]) {
+    await press(key);
+  }
+  assert.deepEqual(await dump(session), before, "the game did nothing");
+  assert.equal(await focused(), back);
+  // The browser keeps them, but presses no focused button with Enter or Space.
+  const seen = await page.evaluate(() => window.keysSeen);
+  assert.deepEqual(seen.map(([key, prevented]) => `${key}${prevented ? " kept from the browser" : ""}`), [
+    "ArrowRight",
+    "End",
+    "ArrowUp",
+    "Escape",
+    "Enter kept from the browser",
+    `${engine === "webkit" ? "Space" : " "} kept from the browser`,
+  ]);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
 // The accessibility tree's nodes that matter to a player: role and name, ignored ones left out.
 async function accessibleNodes(page) {
   const client = await page.context().newCDPSession(page);
@@ -211,6 +262,8 @@ test("on a phone the whole table fits, undistorted, and a tap on Start deals", {
   assert.ok(box.x + box.width <= viewport.width + 0.5 && box.y + box.height <= viewport.height + 0.5);
   assert.ok(Math.abs(box.width / box.height - 1041 / 522) < 0.01, "scaled uniformly");
   await page.locator("#Button1").tap();
+  // Firefox sends the tap's click after the tap itself has returned.
+  await page.waitForFunction(() => window.pelmo.state() !== "idle" || JSON.parse(window.pelmo.dump()).PlayerCount > 0);
   assert.equal((await session.settle()).status, 0);
   assert.equal((await dump(session)).PlayerCount, 6);
   assert.deepEqual(page.errors, []);
