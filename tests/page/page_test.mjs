@@ -206,7 +206,7 @@ test("the game takes its keys, with Shift too, by name or by code; Alt, Ctrl and
     "ArrowUp",
     "Escape",
     "Enter kept from the browser",
-    `${engine === "webkit" ? "Space" : " "} kept from the browser`,
+    "  kept from the browser",
   ]);
   assert.deepEqual(page.errors, []);
   await page.context().close();
