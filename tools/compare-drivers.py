@@ -3,8 +3,8 @@
 every dump line, the exit status and the driver's own message. Every deal is pinned (an `order`
 before each command that could press "Start"), so both play the same cards.
 
-    tools/compare-drivers.py --desktop DRIVER --web DRIVER [--site DIR] [--scripts N]
-                             [--commands M] [--seed S] [--keep DIR]
+    tools/compare-drivers.py --desktop DRIVER --web DRIVER [--site DIR] [--browser ENGINE]
+                             [--scripts N] [--commands M] [--seed S] [--keep DIR]
 
 Run it in the folder with the card files (data/). Prints one line a script and a summary; exits
 non-zero when any script differs. --keep writes each differing script there to replay.
@@ -99,6 +99,8 @@ def main():
     parser.add_argument("--desktop", required=True)
     parser.add_argument("--web", required=True)
     parser.add_argument("--site", help="the page's folder, for the web driver")
+    parser.add_argument("--browser", choices=["chromium", "firefox", "webkit"], default="chromium",
+                        help="the web driver's browser engine")
     parser.add_argument("--scripts", type=int, default=30)
     parser.add_argument("--commands", type=int, default=1000)
     parser.add_argument("--seed", type=int, default=1)
@@ -110,7 +112,8 @@ def main():
     for index in range(args.scripts):
         script = random_script(random.Random(args.seed * 100003 + index), args.commands)
         desktop = play([args.desktop], script, "pelmo-driver: ")
-        web = play([args.web] + (["--site", args.site] if args.site else []), script, "pelmo-web-driver: ")
+        web = play([args.web, "--browser", args.browser] + (["--site", args.site] if args.site else []),
+                   script, "pelmo-web-driver: ")
         dumps += len(desktop[1])
         why = difference(script, desktop, web)
         print("script %d: %s (status %d, %d dumps)"
@@ -122,8 +125,8 @@ def main():
                 os.makedirs(args.keep, exist_ok=True)
                 with open(os.path.join(args.keep, "script%d.txt" % (index + 1)), "w") as out:
                     out.write(script)
-    print("compare-drivers: %d scripts of %d commands, %d dumps compared, %d differ, %.0f s"
-          % (args.scripts, args.commands, dumps, differing, time.monotonic() - started))
+    print("compare-drivers: %s, %d scripts of %d commands, %d dumps compared, %d differ, %.0f s"
+          % (args.browser, args.scripts, args.commands, dumps, differing, time.monotonic() - started))
     return 1 if differing else 0
 
 

@@ -198,28 +198,30 @@ const Page = (() => {
   // with Ctrl, Alt or Meta are the browser's. Held keys act once.
   function boxKey(event) {
     const dialog = byId('box');
-    if (!dialog.open || event.ctrlKey || event.altKey || event.metaKey) return;
+    if (!dialog.open) return;
+    const key = keyOf(event);
+    if (!gameKey(event)) return browserKey(event, key);
     // The box takes the key: the handler it answers resumes before the event would go on to
     // the table, which would then press its focused button with the same key.
     event.preventDefault();
     event.stopPropagation();
     const buttons = boxButtons();
     const focused = buttons.includes(document.activeElement) ? document.activeElement : null;
-    if (event.key === 'Tab') {
+    if (key === 'Tab') {
       const step = event.shiftKey ? -1 : 1;
       const at = focused ? buttons.indexOf(focused) : step > 0 ? -1 : buttons.length;
       buttons[(at + step + buttons.length) % buttons.length].focus();
       return;
     }
     if (!answer || event.repeat) return;
-    const letter = event.key.length === 1 ? event.key.toLowerCase() : '';
+    const letter = key.length === 1 ? key.toLowerCase() : '';
     const question = dialog.dataset.kind === 'question';
-    if (event.key === ' ') {
+    if (key === ' ') {
       if (focused) answer(focused.id !== 'box-no');
-    } else if (event.key === 'Enter') {
+    } else if (key === 'Enter') {
       answer(!focused || focused.id !== 'box-no');
     } else if (!question) {
-      if (event.key === 'Escape') answer(true);
+      if (key === 'Escape') answer(true);
     } else if (letter === 'y' || letter === words.yes[0].toLowerCase()) {
       answer(true);
     } else if (letter === 'n' || letter === words.no[0].toLowerCase()) {
@@ -238,7 +240,7 @@ const Page = (() => {
     document.addEventListener('keydown', boxKey, true);
     // The buttons act on our key presses alone, never on the browser's own key releases.
     document.addEventListener('keyup', (event) => {
-      if (dialog.open && !event.ctrlKey && !event.altKey && !event.metaKey) event.preventDefault();
+      if (dialog.open && gameKey(event)) event.preventDefault();
     }, true);
     // A click on the box's text or backdrop leaves the focus on its button.
     dialog.addEventListener('mousedown', (event) => {
@@ -254,11 +256,36 @@ const Page = (() => {
            (event.metaKey ? 8 : 0);
   }
 
+  // The key's name; where the browser leaves it "Unidentified" (WebKitGTK, for Shift+Tab),
+  // the name its place on the keyboard has.
+  function keyOf(event) {
+    if (event.key !== 'Unidentified') return event.key;
+    const code = event.code || '';
+    if (code === 'Space') return ' ';
+    if (code === 'NumpadEnter') return 'Enter';
+    if (/^Key[A-Z]$/.test(code)) return code.slice(3).toLowerCase();
+    return code;
+  }
+
+  // Keys with Alt, Ctrl or Meta are the browser's (Back, tab switching, zoom); the game does
+  // nothing with them. Shift is the game's: it turns Tab back, and leaves the others inert.
+  function gameKey(event) {
+    return !event.ctrlKey && !event.altKey && !event.metaKey;
+  }
+
+  // Such a key stays the browser's, except that it presses no focused control (all a browser
+  // would do with Space or Enter), which the desktop's do not either.
+  function browserKey(event, key) {
+    if (key === ' ' || key === 'Enter') event.preventDefault();
+  }
+
   function tableKey(event) {
-    if (answer || ended || !TableKeys.has(event.key)) return;
+    const key = keyOf(event);
+    if (answer || ended || !TableKeys.has(key)) return;
+    if (!gameKey(event)) return browserKey(event, key);
     event.preventDefault();
-    if (event.repeat && OnceKeys.has(event.key)) return;
-    run('page_key', ['string', 'number'], [event.key, modifiers(event)]);
+    if (event.repeat && OnceKeys.has(key)) return;
+    run('page_key', ['string', 'number'], [key, modifiers(event)]);
   }
 
   function setUpTable() {
@@ -278,7 +305,7 @@ const Page = (() => {
     document.addEventListener('keydown', tableKey);
     // A focused <button> would press itself on the release of Space or Enter.
     document.addEventListener('keyup', (event) => {
-      if (!answer && !ended && TableKeys.has(event.key)) event.preventDefault();
+      if (!answer && !ended && TableKeys.has(keyOf(event)) && gameKey(event)) event.preventDefault();
     });
     byId('restart').addEventListener('click', () => location.reload());
     addEventListener('resize', fit);

@@ -1,6 +1,7 @@
-// The page itself in headless Chromium: its elements against the window's design, the boxes,
+// The page itself in one browser engine: its elements against the window's design, the boxes,
 // the accessibility tree, a phone's viewport, and flashpic's wait.
-//   node --test tests/page/page_test.mjs   with PELMO_WEB_SITE, PELMO_DESIGN_JSON, PELMO_DATA set
+//   node --test tests/page/page_test.mjs   with PELMO_WEB_SITE, PELMO_DESIGN_JSON, PELMO_DATA set,
+//   and PELMO_BROWSER (chromium, the default, firefox or webkit)
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, copyFileSync, readFileSync, rmSync } from "node:fs";
@@ -8,10 +9,11 @@ import os from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
-import { launch } from "../../tools/web-driver/chromium.mjs";
+import { launch } from "../../tools/web-driver/browsers.mjs";
 import { serve } from "../../tools/web-driver/server.mjs";
 import { Session } from "../../tools/web-driver/session.mjs";
 
+const engine = process.env.PELMO_BROWSER || "chromium";
 const site = process.env.PELMO_WEB_SITE;
 const data = process.env.PELMO_DATA;
 const design = execFileSync(process.env.PELMO_DESIGN_JSON, { encoding: "utf8" })
@@ -23,7 +25,7 @@ const order = "9 2 19 28 13 6 11 1 17 25 23 16 3 4 5 7 8 10 12 14 15 18 20 21 22
 let browser;
 let server;
 before(async () => {
-  browser = await launch();
+  browser = await launch(engine);
   server = await serve(site, data);
 });
 after(async () => {
@@ -31,13 +33,11 @@ after(async () => {
   await server.close();
 });
 
-// A new page in a context of its own; the errors its scripts raise are gathered in page.errors,
-// since a broken page may carry on looking right.
-async function newPage(context = {}) {
-  const page = await (await browser.newContext(context)).newPage();
-  page.errors = [];
-  page.on("pageerror", (error) => page.errors.push(error.message));
-  return page;
+// A new page in a context of its own (options: viewport, locale, hasTouch, isMobile,
+// deviceScaleFactor); the errors its scripts raise are gathered in page.errors, since a broken
+// page may carry on looking right.
+function newPage(context = {}) {
+  return browser.newPage(context);
 }
 
 // A driven page with the card files of `origin`'s server; `lines` run as a driver script.
@@ -217,10 +217,61 @@ test("while the result box shows, the card frame lies around a card or nowhere, 
   assert.ok(before.shown && before.around, "the frame is on the cursor's card before the last key");
   await page.keyboard.press("Enter");
   await page.waitForSelector("#box[open]");
-  assert.equal(await page.locator("#box-text").textContent(), "Je hebt verloren!");
+  assert.equal(await page.evaluate(() => document.getElementById("box-text").textContent), "Je hebt verloren!");
   const during = await frame();
   assert.ok(!during.shown || during.around, `the frame stays on an empty spot: ${JSON.stringify({ before, during })}`);
   assert.equal((await session.settle()).status, 0);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test("the game takes its keys, with Shift too, by name or by code; Alt, Ctrl and Meta stay the browser's", async () => {
+  // Before the deal, where Tab goes between "Start" and "close", and Enter on "Start" would deal.
+  const { page, session } = await drivenPage(["answer no", "create", `order ${order}`, "key Tab"]);
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  const press = async (key) => {
+    await page.keyboard.press(key);
+    assert.equal((await session.settle()).status, 0, key);
+  };
+  const first = await focused();
+  await press("Shift+Tab");
+  const back = await focused();
+  assert.notEqual(back, first, "Shift+Tab goes back");
+  await press("Tab");
+  assert.equal(await focused(), first);
+  // As WebKitGTK reports a Shift+Tab: no name, only the key's place on the keyboard.
+  await page.evaluate(() =>
+    document.activeElement.dispatchEvent(
+      new KeyboardEvent("keydown", { key: "Unidentified", code: "Tab", shiftKey: true, bubbles: true, cancelable: true }),
+    ),
+  );
+  assert.equal((await session.settle()).status, 0);
+  assert.equal(await focused(), back, "an unnamed Shift+Tab goes back as well");
+
+  await page.evaluate(() => {
+    window.keysSeen = [];
+    addEventListener("keydown", (event) => {
+      const key = event.key === "Unidentified" ? event.code : event.key;
+      if (!["Shift", "Control", "Alt", "Meta"].includes(key)) window.keysSeen.push([key, event.defaultPrevented]);
+    });
+  });
+  await dump(session); // the boxes so far
+  const before = await dump(session);
+  for (const key of ["Control+ArrowRight", "Alt+End", "Meta+ArrowUp", "Control+Escape", "Control+Enter", "Alt+Space"]) {
+    await press(key);
+  }
+  assert.deepEqual(await dump(session), before, "the game did nothing");
+  assert.equal(await focused(), back);
+  // The browser keeps them, but presses no focused button with Enter or Space.
+  const seen = await page.evaluate(() => window.keysSeen);
+  assert.deepEqual(seen.map(([key, prevented]) => `${key}${prevented ? " kept from the browser" : ""}`), [
+    "ArrowRight",
+    "End",
+    "ArrowUp",
+    "Escape",
+    "Enter kept from the browser",
+    "  kept from the browser",
+  ]);
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
@@ -234,7 +285,10 @@ async function accessibleNodes(page) {
     .map((node) => ({ role: node.role?.value, name: node.name?.value ?? "" }));
 }
 
-test("a screen reader finds the cards as Dutch buttons, the pictures, the status and the speech", async () => {
+// Chromium alone lets a test read its accessibility tree (through its DevTools protocol).
+const chromiumOnly = engine !== "chromium" && "reads Chromium's accessibility tree";
+
+test("a screen reader finds the cards as Dutch buttons, the pictures, the status and the speech", { skip: chromiumOnly }, async () => {
   const { page, session } = await drivenPage(["answer no", "create", `order ${order}`, "click Button1"]);
   const state = await dump(session);
   const nodes = await accessibleNodes(page);
@@ -259,7 +313,10 @@ test("a screen reader finds the cards as Dutch buttons, the pictures, the status
   await page.context().close();
 });
 
-test("on a phone the whole table fits, undistorted, and a tap on Start deals", async () => {
+// WebKitGTK's MiniBrowser keeps its window at least 447 px wide.
+const narrowViewport = engine === "webkit" && "WebKitGTK's window is never 390 px wide";
+
+test("on a phone the whole table fits, undistorted, and a tap on Start deals", { skip: narrowViewport }, async () => {
   const viewport = { width: 390, height: 844 };
   const { page, session } = await drivenPage(["answer no", "create", `order ${order}`], {
     context: { viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 2 },
@@ -269,6 +326,8 @@ test("on a phone the whole table fits, undistorted, and a tap on Start deals", a
   assert.ok(box.x + box.width <= viewport.width + 0.5 && box.y + box.height <= viewport.height + 0.5);
   assert.ok(Math.abs(box.width / box.height - 1041 / 522) < 0.01, "scaled uniformly");
   await page.locator("#Button1").tap();
+  // Firefox sends the tap's click after the tap itself has returned.
+  await page.waitForFunction(() => window.pelmo.state() !== "idle" || JSON.parse(window.pelmo.dump()).PlayerCount > 0);
   assert.equal((await session.settle()).status, 0);
   assert.equal((await dump(session)).PlayerCount, 6);
   assert.deepEqual(page.errors, []);

@@ -1,6 +1,8 @@
 """The page plays every scripted game exactly as the desktop does: each script runs through
 pelmo-driver and pelmo-web-driver, and the dumps, the exit status and the driver's message must
-be the same. Also the scripts that end the driver, and card folders that are odd or incomplete."""
+be the same. Also the scripts that end the driver, and card folders that are odd or incomplete.
+
+    parity_test.py DESKTOP WEB SITE DATA [--browser chromium|firefox|webkit] [unittest args]"""
 import glob
 import os
 import shutil
@@ -11,6 +13,10 @@ import unittest
 
 DESKTOP, WEB, SITE, DATA = sys.argv[1:5]
 del sys.argv[1:5]
+BROWSER = "chromium"
+if sys.argv[1:2] == ["--browser"]:
+    BROWSER = sys.argv[2]
+    del sys.argv[1:3]
 SCRIPTS = sorted(glob.glob(os.path.join(os.path.dirname(__file__), "scripts", "*.txt")))
 ORDER = "9 2 19 28 13 6 11 1 17 25 23 16 3 4 5 7 8 10 12 14 15 18 20 21 22 24 26 27 29 30 31 32"
 
@@ -19,7 +25,7 @@ def run(command, script, cwd, prefix):
     """Exit status, standard output, and the driver's last word when it failed. (The desktop
     program also names a missing card file's folder on standard error; the page has none.)"""
     done = subprocess.run(command, input=script, capture_output=True, text=True, cwd=cwd,
-                          timeout=300)
+                          timeout=600)
     own = [line.removeprefix(prefix) for line in done.stderr.splitlines()
            if line.startswith(prefix)]
     return done.returncode, done.stdout, own[-1] if done.returncode and own else None
@@ -27,7 +33,7 @@ def run(command, script, cwd, prefix):
 
 def both(script, cwd=DATA):
     desktop = run([DESKTOP], script, cwd, "pelmo-driver: ")
-    web = run([WEB, "--site", SITE], script, cwd, "pelmo-web-driver: ")
+    web = run([WEB, "--site", SITE, "--browser", BROWSER], script, cwd, "pelmo-web-driver: ")
     return desktop, web
 
 

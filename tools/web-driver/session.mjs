@@ -20,54 +20,100 @@ const keys = {
   Up: "ArrowUp",
 };
 
-// Runs in the page: the session's answer to the box now open. Straight from the module's export:
-// while a handler waits in a box, emscripten's ccall would hand back a promise that settles only
-// once that handler has finished.
-function reply() {
-  const heap = window.Module.HEAPU8;
-  const start = window.Module._pelmo_reply();
-  let end = start;
-  while (heap[end]) end += 1;
-  return JSON.parse(new TextDecoder().decode(heap.subarray(start, end)));
-}
+// Runs in the page: the driver's helpers, as window.pelmoDriver. One function, so that every
+// engine takes it as the same script.
+function install() {
+  // Runs in the page: the session's answer to the box now open. Straight from the module's export:
+  // while a handler waits in a box, emscripten's ccall would hand back a promise that settles only
+  // once that handler has finished.
+  function reply() {
+    const heap = window.Module.HEAPU8;
+    const start = window.Module._pelmo_reply();
+    let end = start;
+    while (heap[end]) end += 1;
+    return JSON.parse(new TextDecoder().decode(heap.subarray(start, end)));
+  }
 
-// Runs in the page: polls until no handler runs and no box is open, answering each box that
-// opens by clicking its button as the session says. Returns {status: 0}, the session's error
-// for an unanswered question, or {timeout} naming what was still pending.
-async function settle(limit) {
-  const deadline = performance.now() + limit;
-  for (;;) {
-    const box = document.querySelector("#box[open]");
-    const state = window.pelmo.state();
-    if (box && state === "box") {
-      const answer = window.pelmoDriver.reply();
-      if (answer.status) return answer;
-      const button = box.dataset.kind !== "question" ? "#box-ok" : answer.yes ? "#box-yes" : "#box-no";
-      document.querySelector(button).click();
-    } else if (!box && state === "idle") {
-      return { status: 0 };
+  // Runs in the page: polls until no handler runs and no box is open, answering each box that
+  // opens by clicking its button as the session says. Returns {status: 0}, the session's error
+  // for an unanswered question, or {timeout} naming what was still pending.
+  async function settle(limit) {
+    const deadline = performance.now() + limit;
+    for (;;) {
+      const box = document.querySelector("#box[open]");
+      const state = window.pelmo.state();
+      if (box && state === "box") {
+        const answer = window.pelmoDriver.reply();
+        if (answer.status) return answer;
+        const button = box.dataset.kind !== "question" ? "#box-ok" : answer.yes ? "#box-yes" : "#box-no";
+        document.querySelector(button).click();
+      } else if (!box && state === "idle") {
+        return { status: 0 };
+      }
+      if (performance.now() > deadline) return { timeout: `state "${state}", box ${box ? "open" : "closed"}` };
+      await new Promise((resolve) => setTimeout(resolve, 0));
     }
-    if (performance.now() > deadline) return { timeout: `state "${state}", box ${box ? "open" : "closed"}` };
-    await new Promise((resolve) => setTimeout(resolve, 0));
   }
-}
 
-// Runs in the page: whether the game has ended. As pelmo-driver, the driver then sends no more
-// clicks or keys: the page's own way to start again must not take them.
-function ended() {
-  const notice = document.getElementById("ended");
-  return Boolean(notice && !notice.hidden);
-}
-
-// Runs in the page: clicks the control itself, even where another covers it, when a player
-// could (visible, and enabled for a button); then settles.
-async function click(name, limit) {
-  const element = document.getElementById(name);
-  const shown = element && !element.closest("[hidden]") && !window.pelmoDriver.ended();
-  if (shown && element.getAttribute("aria-disabled") !== "true") {
-    element.dispatchEvent(new MouseEvent("click", { bubbles: true, cancelable: true, view: window }));
+  // Runs in the page: whether the game has ended. As pelmo-driver, the driver then sends no more
+  // clicks or keys: the page's own way to start again must not take them.
+  function ended() {
+    const notice = document.getElementById("ended");
+    return Boolean(notice && !notice.hidden);
   }
-  return window.pelmoDriver.settle(limit);
+
+  // Runs in the page: clicks the control itself, even where another covers it, when a player
+  // could (visible, and enabled for a button); then settles.
+  async function click(name, limit) {
+    const element = document.getElementById(name);
+    const shown = element && !element.closest("[hidden]") && !window.pelmoDriver.ended();
+    if (shown && element.getAttribute("aria-disabled") !== "true") {
+      element.dispatchEvent(new MouseEvent("click", { bubbles: true, cancelable: true, view: window }));
+    }
+    return window.pelmoDriver.settle(limit);
+  }
+
+  // Runs script lines in the page, in one call from the driver: each is parsed and done here
+  // until one needs a real key or click, which comes back undone (with whether the game has
+  // ended). With `settleFirst`, the page first settles after the last such input.
+  async function lines(list, first, settleFirst, limit) {
+    const dumps = [];
+    if (settleFirst) {
+      const settled = await settle(limit);
+      if (settled.status || settled.timeout) return { ...settled, done: 0, dumps, lineNo: first - 1 };
+    }
+    for (const [index, line] of list.entries()) {
+      const lineNo = first + index;
+      const command = JSON.parse(window.pelmo.parse(line, lineNo));
+      if (command.status) return { ...command, done: index, dumps, lineNo };
+      let result = { status: 0 };
+      switch (command.kind) {
+        case "key":
+        case "clickat":
+          return { status: 0, done: index, dumps, input: command, ended: ended() };
+        case "answer":
+          window.pelmo.answer(command.yes ? 1 : 0);
+          break;
+        case "order":
+          window.pelmo.order(command.order.join(" "));
+          break;
+        case "create":
+          window.pelmo.create();
+          result = await settle(limit);
+          break;
+        case "click":
+          result = await click(command.name, limit);
+          break;
+        case "dump":
+          dumps.push(window.pelmo.dump());
+          break;
+      }
+      if (result.status || result.timeout) return { ...result, done: index + 1, dumps, lineNo };
+    }
+    return { status: 0, done: list.length, dumps };
+  }
+
+  window.pelmoDriver = { reply, ended, settle, click, lines };
 }
 
 export class Session {
@@ -83,7 +129,7 @@ export class Session {
     await this.page.waitForFunction(() => window.pelmo && typeof window.pelmo.state === "function", null, {
       timeout: SettleMilliseconds,
     });
-    await this.page.evaluate(`window.pelmoDriver = { reply: ${reply}, ended: ${ended}, settle: ${settle}, click: ${click} };`);
+    await this.page.evaluate(install);
   }
 
   parse(line, lineNo) {
@@ -114,6 +160,38 @@ export class Session {
       default:
         return { status: 0 };
     }
+  }
+
+  // Runs the lines `list`, the first numbered `first`, as run() would each, with one call into
+  // the page for each stretch up to a real key or click (a round trip costs WebDriver far more
+  // than the page's work). Resolves to {done, dumps}, with the settle or parse result of the
+  // line that ended the run early (status, error or timeout, and its lineNo).
+  async runLines(list, first) {
+    const dumps = [];
+    let done = 0;
+    let settleFirst = false;
+    while (done < list.length) {
+      const part = await this.page.evaluate(
+        ([l, n, s, limit]) => window.pelmoDriver.lines(l, n, s, limit),
+        [list.slice(done), first + done, settleFirst, SettleMilliseconds],
+      );
+      dumps.push(...part.dumps);
+      done += part.done;
+      if (part.status || part.timeout) return { ...part, done, dumps };
+      settleFirst = false;
+      if (!part.input) continue;
+      if (!part.ended) {
+        if (part.input.kind === "key") await this.page.keyboard.press(keys[part.input.name]);
+        else await this.clickAt(part.input.x, part.input.y);
+      }
+      done += 1;
+      settleFirst = true;
+    }
+    if (settleFirst) {
+      const settled = await this.settle();
+      if (settled.status || settled.timeout) return { ...settled, done, dumps, lineNo: first + done - 1 };
+    }
+    return { status: 0, done, dumps };
   }
 
   ended() {
