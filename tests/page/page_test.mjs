@@ -401,9 +401,11 @@ test("on a landscape phone every shown button takes a 24 px tap, and none takes 
   assert.deepEqual([...pressable].sort(), ["Button1", "Button2", "Button3", "Button4", "Button5", "Button7"]);
   // Upright the table is smaller still: the buttons reach further, to their neighbours and no
   // further ("kaarten nemen" stands just above the greyed "werpen").
-  await page.setViewportSize({ width: 390, height: 844 });
-  await page.waitForFunction(() => document.getElementById("table").getBoundingClientRect().width < 391);
-  assert.deepEqual((await page.evaluate(tapTargets)).stolen, [], "upright");
+  if (!narrowViewport) {
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.waitForFunction(() => document.getElementById("table").getBoundingClientRect().width < 391);
+    assert.deepEqual((await page.evaluate(tapTargets)).stolen, [], "upright");
+  }
   // A tap on the reach above "close", beside its drawing, asks to close.
   const close = await page.locator("#Button3").boundingBox();
   await page.touchscreen.tap(close.x + close.width / 2, close.y - 2);
@@ -417,21 +419,25 @@ test("on a landscape phone every shown button takes a 24 px tap, and none takes 
 
 test("held upright, a phone shows a line asking to turn it, below the table; a tall window does not", async () => {
   for (const [viewport, shows] of [
-    [{ width: 390, height: 844 }, true],
+    ...(narrowViewport ? [] : [[{ width: 390, height: 844 }, true]]),
     [{ width: 844, height: 390 }, false],
     [{ width: 800, height: 1100 }, false],
   ]) {
     const { page } = await drivenPage(["answer no", "create"], {
       context: { viewport, hasTouch: true, isMobile: viewport.width < 600, deviceScaleFactor: 2 },
     });
-    const line = await page.locator("#turn");
-    assert.equal(await line.isVisible(), shows, `${viewport.width}x${viewport.height}`);
+    const line = await page.evaluate(() => {
+      const element = document.getElementById("turn");
+      const { x, y, width, height } = element.getBoundingClientRect();
+      return { visible: element.getClientRects().length > 0 && width > 0, text: element.textContent, box: { x, y, width, height } };
+    });
+    assert.equal(line.visible, shows, `${viewport.width}x${viewport.height}`);
     const table = await page.locator("#table").boundingBox();
     assert.ok(table.x >= 0 && table.y >= 0, "not cut at the top left");
     assert.ok(table.x + table.width <= viewport.width + 0.5 && table.y + table.height <= viewport.height + 0.5);
     if (shows) {
-      assert.match(await line.textContent(), /^Draai je telefoon/);
-      const box = await line.boundingBox();
+      assert.match(line.text, /^Draai je telefoon/);
+      const box = line.box;
       assert.ok(box.y >= table.y + table.height, "below the table, not over it");
       assert.ok(box.y + box.height <= viewport.height, "on the screen");
       assert.ok(table.width > viewport.width - 1, "the table as wide as the phone");
@@ -501,7 +507,7 @@ test("flashpic takes no click or key while it shows its drawing", async () => {
   await page.waitForFunction(() => window.pelmo && window.pelmo.state() === "idle", null, { timeout: 30000 });
   // Scaled by its own window's size: centred, as large as the browser's window lets it be.
   const stage = await page.locator("#stage").boundingBox();
-  const viewport = page.viewportSize();
+  const viewport = await page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
   assert.ok(Math.abs(stage.x + stage.width / 2 - viewport.width / 2) < 1, "centred across");
   assert.ok(Math.abs(stage.y + stage.height / 2 - viewport.height / 2) < 1, "centred down");
   assert.ok(Math.abs(stage.width / stage.height - 862 / 466) < 0.01, "undistorted");

@@ -121,10 +121,15 @@ function firefoxPage(page, context) {
       for (const modifier of modifiers.reverse()) await page.keyboard.up(modifier);
     },
   };
-  const boundingBox = async (selector) => {
-    const element = await page.$(selector);
-    return element ? element.boundingBox() : null;
-  };
+  // From the layout itself, as WebKit's is read: puppeteer's own answers null for an element
+  // it takes to be out of view.
+  const boundingBox = (selector) =>
+    page.evaluate((s) => {
+      const element = document.querySelector(s);
+      if (!element) return null;
+      const { x, y, width, height } = element.getBoundingClientRect();
+      return { x, y, width, height };
+    }, selector);
   return {
     errors,
     keyboard,
@@ -220,9 +225,12 @@ async function launchWebKit(locale) {
       await sleep(50);
     }
   }
+  let open = null;
   return {
     name: "webkit",
+    // The driver holds one session at a time: a page left open (a failed test's) goes first.
     async newPage(options = {}) {
+      if (open) await open.close().catch(() => {});
       const { sessionId } = await call("POST", "/session", {
         capabilities: {
           alwaysMatch: {
@@ -232,6 +240,7 @@ async function launchWebKit(locale) {
       });
       const page = webkitPage((method, path, body) => call(method, `/session/${sessionId}${path}`, body), Boolean(options.hasTouch));
       await call("POST", `/session/${sessionId}/timeouts`, { script: 600000, pageLoad: 60000 });
+      open = page;
       await page.setViewportSize(options.viewport ?? { width: 1280, height: 720 });
       return page;
     },
