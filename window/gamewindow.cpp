@@ -102,7 +102,10 @@ void GameWindow::Button1Click() {
   pelmo::Button1Click();
   commentary_.AfterDeal();
 }
-void GameWindow::ImageClick(int cardNo) { pelmo::ImageClick(cardNo); }
+void GameWindow::ImageClick(int cardNo) {
+  pelmo::ImageClick(cardNo);
+  commentary_.AfterPick(cardNo);
+}
 void GameWindow::Button2Click() { pelmo::Button2Click(); }
 void GameWindow::Button5Click() { pelmo::Button5Click(); }
 void GameWindow::Button6Click() { pelmo::Button6Click(); }
