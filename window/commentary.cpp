@@ -55,6 +55,10 @@ void Commentary::AfterPick(int cardNo) {
   form_.Form().Announce(cardnames::CardName(cardNo) + Picked);
 }
 
+void Commentary::AfterThrow(int cardsOnTableBefore) {
+  if (TableCount == cardsOnTableBefore) form_.Form().Announce(Refused);
+}
+
 void Commentary::AfterHandler() {
   // Before a deal and once a game is decided there is nothing to tell of the table.
   if (PlayerCount > 0 || TableCount > 0) SayTable(CardsOf(TableCards, TableCount));

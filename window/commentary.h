@@ -18,6 +18,8 @@ class Commentary {
   void AfterDeal();
   // A click on a card or Up raised it: "harten heer gekozen".
   void AfterPick(int cardNo);
+  // After "werpen", given how many cards lay on the table before: a card the rules refuse.
+  void AfterThrow(int cardsOnTableBefore);
   // After every handler: what the move did to the table and the hands, whose turn it is now,
   // and the cards that came onto the table from the computer's hand.
   void AfterHandler();
@@ -26,6 +28,7 @@ class Commentary {
   std::string HandSentence() const;
 
   // The sentences of a move that are not card names.
+  static constexpr const char* Refused = "deze kaart mag niet";
   static constexpr const char* NotBeaten = "niet geslagen";
   static constexpr const char* Discarded = "kaarten afgelegd";
   static constexpr const char* ComputerTakes = "tegenspeler neemt de kaarten";

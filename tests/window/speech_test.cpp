@@ -123,6 +123,8 @@ TEST_F(SpeechTest, EveryMoveIsSaid) {
       {"the player takes, the computer leads",
        press(form_->Button7),
        {"jij neemt de kaarten", "ruiten negen"}},
+      {"a card that cannot beat", pick("C9"), {"klaveren negen gekozen"}},
+      {"is refused", press(form_->Button6), {"deze kaart mag niet"}},
       {"the player picks to beat again", pick("D10"), {"ruiten tien gekozen"}},
       {"the player beats, the bout ends",
        press(form_->Button6),
