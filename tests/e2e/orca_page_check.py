@@ -4,7 +4,7 @@ question as the page opened, the trump and the hand after "Start", the card unde
 after Home, Right and End, every card the computer laid, and the result of the game played out.
 It attacks with its leftmost card and takes whatever the computer leads, so the game ends.
 
-    /usr/bin/python3 orca_page_check.py ORCA-LOG [GAMES]
+    /usr/bin/python3 orca_page_check.py ORCA-LOG [GAMES [URL]]
 
 Plays GAMES games (one by default), each after the page's own "Opnieuw starten".
 
@@ -14,6 +14,7 @@ Run it inside the session of orca_page_e2e.sh. Prints each thing heard with its 
 import datetime
 import os
 import re
+import subprocess
 import sys
 import time
 
@@ -169,15 +170,15 @@ def act(*keys):
 
 
 def tab_to(doc, name):
-    """Tab until the button `name` has the focus."""
+    """Tab until the button `name` has the focus, each Tab once the last one has moved it."""
     for _ in range(10):
-        if Page(doc).focused() == name:
+        now = Page(doc).focused()
+        if now == name:
             return
         key("Tab")
-        wait_for(f"the focus to move towards \"{name}\"",
-                 lambda: Page(doc).focused() is not None, timeout=10)
-    if Page(doc).focused() != name:
-        fail(f"Tab never reached \"{name}\"")
+        wait_for(f"the focus to move on from \"{now}\" towards \"{name}\"",
+                 lambda: Page(doc).focused() not in (None, now), timeout=30)
+    fail(f"Tab never reached \"{name}\"")
 
 
 def hear_box(what, since, text, timeout=30):
@@ -202,10 +203,58 @@ def says_card(card):
     return lambda text: re.sub(r"[.,]? *(push )?button\.?$", "", text).strip() == name
 
 
-def play(opened):
+def page_shows():
+    """Whether a Firefox on the bus shows the page now."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or "firefox" not in (app.name or "").lower():
+            continue
+        if pyatspi.findDescendant(app, lambda n: n is not None and n.name == "PELMO" and n.getRole()
+                                  in (pyatspi.ROLE_DOCUMENT_WEB, pyatspi.ROLE_EMBEDDED)):
+            return True
+    return False
+
+
+def open_page(url, opened):
+    """Waits for the page's first question. A fresh profile's Firefox sometimes starts over on
+    its own just after it showed the page, and then shows an empty tab: once the page it showed
+    has gone, the page is typed into its address bar again, as a person would. Returns the moment
+    the page began to open."""
+    for _ in range(3):
+        shown = False
+        until = time.monotonic() + 120
+        while time.monotonic() < until:
+            if any("Wil jij de spelregel lezen?" in t for _, t in spoken_since(opened)):
+                return opened
+            try:
+                showing = page_shows()
+            except Exception:  # an object that went away while it was read
+                showing = shown
+            if shown and not showing:
+                break
+            shown = shown or showing
+            time.sleep(0.5)
+        else:
+            fail(f"Orca did not say the rules question; it said: "
+                 f"{[t for _, t in spoken_since(opened)]}")
+        print("orca_page_check: Firefox started over without the page; it is opened again")
+        wait_for("Firefox on the bus again", lambda: any(
+            a is not None and "firefox" in (a.name or "").lower()
+            and pyatspi.findDescendant(a, lambda n: n is not None and n.getRole() == pyatspi.ROLE_DOCUMENT_WEB)
+            for a in pyatspi.Registry.getDesktop(0)), timeout=60)
+        caught_up()
+        key("ctrl+l")
+        opened = datetime.datetime.now()
+        subprocess.run(["xdotool", "type", "--delay", "20", url], check=True)
+        key("Return")
+    fail("Firefox never kept the page open")
+
+
+def play(opened, url=None):
     """One game from the page's opening, `opened` the moment it began to open."""
-    doc = document()
+    if url:
+        opened = open_page(url, opened)
     hear_box("the rules question", opened, "Wil jij de spelregel lezen?", timeout=90)
+    doc = document()
     caught_up()
     # The focus comes to "Start" once the start-up has ended; a key before then is dropped.
     hear("the focus on Start", act("n"), lambda t: "Start push button" in t)
@@ -262,10 +311,11 @@ def play(opened):
 
 def main():
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 1
+    url = sys.argv[3] if len(sys.argv) > 3 else None
     opened = datetime.datetime.now() - datetime.timedelta(seconds=5)
     for run in range(1, runs + 1):
         print(f"orca_page_check: game {run} of {runs}")
-        play(opened)
+        play(opened, url if run == 1 else None)
         if run < runs:
             # The page's own way to start again: Tab to its button, Space.
             caught_up()

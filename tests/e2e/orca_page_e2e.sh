@@ -123,11 +123,8 @@ user_pref("browser.sessionstore.resume_from_crash", false);
 user_pref("app.update.enabled", false);
 user_pref("browser.translations.automaticallyPopup", false);
 PREFS
-# Firefox may start a new profile twice, the second time without the page: a first start of its
-# own, headless, leaves a profile that starts once.
-timeout 120 firefox-esr --headless --no-remote --profile "$profile" --screenshot "$work/first.png" \
-  about:blank >"$work/firefox-first.log" 2>&1 || fail "Firefox did not start: $(tail -n 5 "$work/firefox-first.log")"
 GNOME_ACCESSIBILITY=1 MOZ_ENABLE_WAYLAND=0 firefox-esr --no-remote --profile "$profile" \
   "http://127.0.0.1:$port/index.html" >"$work/firefox.log" 2>&1 &
 browser_pid=$!
-/usr/bin/python3 "$here/orca_page_check.py" "$work/orca.log" "$runs" || fail "Orca did not say it all"
+/usr/bin/python3 "$here/orca_page_check.py" "$work/orca.log" "$runs" "http://127.0.0.1:$port/index.html" ||
+  fail "Orca did not say it all"
