@@ -102,10 +102,21 @@ void GameWindow::Button1Click() {
   pelmo::Button1Click();
   commentary_.AfterDeal();
 }
-void GameWindow::ImageClick(int cardNo) { pelmo::ImageClick(cardNo); }
-void GameWindow::Button2Click() { pelmo::Button2Click(); }
+void GameWindow::ImageClick(int cardNo) {
+  pelmo::ImageClick(cardNo);
+  commentary_.AfterPick(cardNo);
+}
+void GameWindow::Button2Click() {
+  const int onTable = TableCount;
+  pelmo::Button2Click();
+  commentary_.AfterThrow(onTable);
+}
 void GameWindow::Button5Click() { pelmo::Button5Click(); }
-void GameWindow::Button6Click() { pelmo::Button6Click(); }
+void GameWindow::Button6Click() {
+  const int onTable = TableCount;
+  pelmo::Button6Click();
+  commentary_.AfterThrow(onTable);
+}
 void GameWindow::Button7Click() { pelmo::Button7Click(); }
 
 // "close": ends the program after a confirmation; the game in progress is abandoned.

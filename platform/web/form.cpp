@@ -52,7 +52,16 @@ void WebForm::SetMarked(const ui::Control* control) {
   marked_ = dynamic_cast<const WebControl*>(control);
 }
 
-void WebForm::Announce(const std::string& text) { dom::Speak(text); }
+// A reader may drop all but the last of several updates that come at once: the sentences of one
+// event are said as one, at its end.
+void WebForm::Announce(const std::string& text) {
+  if (text.empty()) return;
+  if (!sentences_.empty()) {
+    const char last = sentences_.back();
+    sentences_ += last == '!' || last == '.' || last == '?' ? " " : ". ";
+  }
+  sentences_ += text;
+}
 
 void WebForm::SetAccessibleFocus(const ui::Control* control) {
   accessibleFocus_ = dynamic_cast<const WebControl*>(control);
@@ -146,6 +155,8 @@ void WebForm::Refresh() {
   } else if (focused_ && focused_->Visible()) {
     dom::Focus(focused_->Name());
   }
+  // After the focus, so that the reader says where it is before what happened.
+  if (!sentences_.empty()) dom::Speak(std::exchange(sentences_, {}));
 }
 
 }  // namespace platform::web

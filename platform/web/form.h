@@ -64,7 +64,8 @@ class WebForm : public ui::Form {
   void MousePress(WebControl* under);
   // Runs after every handler of the controls has returned.
   void Handled();
-  // Brings the frames and the page's focus up to date with the form; after every event.
+  // Brings the frames and the page's focus up to date with the form, and hands a screen reader
+  // the event's sentences; after every event.
   void Refresh();
   // The frames alone: where the cards and buttons lie now, while a handler waits in a box.
   void RefreshFrames();
@@ -84,6 +85,7 @@ class WebForm : public ui::Form {
   std::function<void(ui::CursorKey)> onCursorKey_;
   ui::Handler onMousePress_;
   ui::Handler onHandled_;
+  std::string sentences_;      // what the event has said so far, said at its end as one update
   bool keyboardInUse_ = true;  // a new window shows where the focus is
   bool shown_ = false;
   bool closed_ = false;

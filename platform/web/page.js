@@ -6,7 +6,6 @@
 'use strict';
 
 const Page = (() => {
-  const MaxSentences = 16;
   // The keys the table takes; the browser does nothing else with them.
   const TableKeys = new Set(['Tab', 'Escape', ' ', 'Enter', 'ArrowLeft', 'ArrowRight',
                              'ArrowUp', 'ArrowDown', 'Home', 'End']);
@@ -128,12 +127,12 @@ const Page = (() => {
     if (rect) setRect(ring, [rect[0] - 4, rect[1] - 4, rect[2] + 8, rect[3] + 8]);
   }
 
+  // What one event says comes as one new node in place of the last: a reader says an added
+  // node, also when its text is the last one's again.
   function speak(text) {
-    const speech = byId('speech');
     const sentence = document.createElement('p');
     sentence.textContent = text;
-    speech.append(sentence);
-    while (speech.childElementCount > MaxSentences) speech.firstElementChild.remove();
+    byId('speech').replaceChildren(sentence);
   }
 
   function show() {

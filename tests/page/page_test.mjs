@@ -313,6 +313,38 @@ test("a screen reader finds the cards as Dutch buttons, the pictures, the status
   await page.context().close();
 });
 
+test("the page is one application to a screen reader; each move is one update of the speech region", { skip: chromiumOnly }, async () => {
+  const { page, session } = await drivenPage(["answer no", "create", `order ${order}`]);
+  const nodes = await accessibleNodes(page);
+  assert.ok(nodes.some((node) => node.role === "application" && node.name === "PELMO"),
+            "an application named PELMO");
+  // Every change the region sees, as the nodes added and removed at once.
+  await page.evaluate(() => {
+    window.speechUpdates = [];
+    new MutationObserver((records) => {
+      window.speechUpdates.push(records.flatMap((record) => [...record.addedNodes]
+        .map((node) => node.textContent)));
+    }).observe(document.getElementById("speech"), { childList: true, subtree: true, characterData: true });
+  });
+  const updates = async (line) => {
+    await page.evaluate(() => { window.speechUpdates = []; });
+    assert.equal((await session.run(await session.parse(line, 1))).status, 0, line);
+    // The observer hears of a change after the task that made it.
+    await page.waitForFunction(() => window.speechUpdates.length > 0);
+    return page.evaluate(() => window.speechUpdates);
+  };
+  const [dealt] = await updates("click Button1");
+  assert.equal(dealt.length, 1, "the deal is one update");
+  assert.match(dealt[0], /^troef \w+\. (\w+ \w+, ){5}\w+ \w+\. Jij bent aan de beurt!$/);
+  const card = (await dump(session)).PlayerHand[0];
+  const name = design.find((control) => control.name === `Image${card}`).accessibleName;
+  assert.deepEqual(await updates(`click Image${card}`), [[`${name} gekozen`]]);
+  assert.deepEqual(await updates(`click Image${card}`), [[`${name} gekozen`]], "said again, the same words");
+  assert.equal(await page.evaluate(() => document.getElementById("speech").childElementCount), 1);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
 // WebKitGTK's MiniBrowser keeps its window at least 447 px wide.
 const narrowViewport = engine === "webkit" && "WebKitGTK's window is never 390 px wide";
 
