@@ -1,8 +1,9 @@
 // The page's side of the program: the elements the C++ controls own (dom.cpp calls Page.*),
 // the boxes, the frames, the sentences for a screen reader, the table's scale, and the gate
 // that lets one event at a time into the program. The page's <body> names the program
-// (data-program on its script element) and the files it reads (data-files); "?driver" leaves
-// the start to a driver.
+// (data-program on its script element), the files it reads (data-files) and its name for the
+// player (data-name); "?driver" leaves the start to a driver. A start that fails, or a program
+// that stops with an error, says so in one line instead of leaving the page bare.
 'use strict';
 
 const Page = (() => {
@@ -17,9 +18,10 @@ const Page = (() => {
   let busy = false;   // a handler runs
   let answer = null;  // answers the open box
   let ended = false;
+  let failed = false;
 
   function state() {
-    return answer ? 'box' : busy ? 'busy' : 'idle';
+    return failed ? 'failed' : answer ? 'box' : busy ? 'busy' : 'idle';
   }
 
   // Calls into the program while nothing else runs there; anything that comes meanwhile is
@@ -29,6 +31,8 @@ const Page = (() => {
     busy = true;
     try {
       await Module.ccall(name, null, types, args, {async: true});
+    } catch (error) {
+      fail('trap', error);
     } finally {
       busy = false;
     }
@@ -306,7 +310,6 @@ const Page = (() => {
     document.addEventListener('keyup', (event) => {
       if (!answer && !ended && TableKeys.has(keyOf(event)) && gameKey(event)) event.preventDefault();
     });
-    byId('restart').addEventListener('click', () => location.reload());
     addEventListener('resize', fit);
     document.fonts.ready.then(fit);  // the line asking to turn the phone wraps in its own face
   }
@@ -447,22 +450,89 @@ const Page = (() => {
     }
   }
 
-  // What a driver (or the console) sees; the script driver's hooks where the program has them.
-  function expose() {
+  // What a driver (or the console) sees. The script driver's hooks only where a driver loads the
+  // page and the program has them; they take any value, as text or a number.
+  function expose(driver) {
     window.pelmo = {
       state,
       create: () => { run('page_create'); },
     };
-    if (Module._pelmo_parse) {
+    if (driver && Module._pelmo_parse) {
       const words = (numbers) => (Array.isArray(numbers) ? numbers.join(' ') : String(numbers));
       Object.assign(window.pelmo, {
-        parse: (line, lineNo) => callNow('pelmo_parse', true, [line, lineNo]),
-        order: (numbers) => { callNow('pelmo_order', false, [words(numbers)]); },
+        parse: (line, lineNo) => callNow('pelmo_parse', true, [String(line), Number(lineNo) | 0]),
+        order: (numbers) => {
+          const refused = JSON.parse(callNow('pelmo_order', true, [words(numbers)]));
+          if (refused.error) throw new Error(refused.error);
+        },
         answer: (yes) => { callNow('pelmo_answer', false, [yes ? 1 : 0]); },
         reply: () => callNow('pelmo_reply', true),
         dump: () => callNow('pelmo_dump', true),
       });
     }
+  }
+
+  // --- A start that fails ---
+
+  const Failures = {
+    missing: 'het programma ontbreekt of is beschadigd.',
+    script: 'er ging iets mis in de pagina.',
+    trap: 'het programma is vastgelopen.',
+    wasm: 'deze browser kan geen WebAssembly uitvoeren.',
+    dialog: 'deze browser kent geen dialoogvensters (<dialog>).',
+    file: 'open de pagina via een webserver, niet als bestand.',
+  };
+  let programName = 'PELMO';
+
+  // Runs once the page's elements are there.
+  function whenRead(action) {
+    if (document.readyState !== 'loading') action();
+    else document.addEventListener('DOMContentLoaded', action);
+  }
+
+  // One line for the player, the detail for the console; the first failure is the one shown.
+  function fail(cause, detail) {
+    if (failed) return;
+    failed = ended = true;
+    const line = `${programName} ${ready ? 'is gestopt' : 'kon niet starten'}: ${Failures[cause]}`;
+    console.error(line, detail);
+    whenRead(() => {
+      const dialog = byId('box');
+      if (dialog.open && typeof dialog.close === 'function') dialog.close();
+      dialog.hidden = true;  // a browser without <dialog> would show its buttons
+      byId('stage').hidden = true;
+      const notice = byId('ended');
+      notice.querySelector('p:not(#failed)').hidden = true;
+      byId('failed').textContent = line;
+      byId('failed').hidden = false;
+      notice.hidden = false;
+    });
+  }
+
+  // What no browser that runs the program lacks, and what a page from a file cannot have.
+  function missing() {
+    if (location.protocol === 'file:') return 'file';
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+      return 'wasm';
+    }
+    if (typeof HTMLDialogElement !== 'function' ||
+        typeof HTMLDialogElement.prototype.showModal !== 'function') {
+      return 'dialog';
+    }
+    return null;
+  }
+
+  // Any error before the program runs stops the start (one in the program's own code means
+  // that code is broken); later, a trap of the program does. The page's handlers catch what
+  // the program throws at them (run).
+  function watchErrors(code) {
+    const stopped = (error, where = '') => {
+      const trap = error instanceof WebAssembly.RuntimeError;
+      if (!ready) fail(trap ? 'trap' : where === code ? 'missing' : 'script', error);
+      else if (trap) fail('trap', error);
+    };
+    addEventListener('error', (event) => stopped(event.error ?? event.message, event.filename));
+    addEventListener('unhandledrejection', (event) => stopped(event.reason));
   }
 
   // The page's elements are there once the document is read; main waits for them.
@@ -485,23 +555,32 @@ const Page = (() => {
   // program, its code and the files it reads load while the rest of the page is read.
   function start(script) {
     const {program, files = ''} = script.dataset;
+    programName = script.dataset.name || programName;
     const driver = new URLSearchParams(location.search).has('driver');
+    whenRead(() => byId('restart').addEventListener('click', () => location.reload()));
+    const lacking = missing();
+    if (lacking) return fail(lacking, `${lacking}: cannot run here`);
+    const code = document.createElement('script');
+    code.src = `${program}.js`;
+    watchErrors(code.src);
     const fetched = fetchFiles(files.split(/\s+/).filter(Boolean));
+    let loaded = false;  // the program's code is compiled and instantiated
     window.Module = {
       preRun: [() => {
+        loaded = true;
         writeFiles(fetched);
         awaitPage();
       }],
       // After main, which builds the window.
       postRun: [() => {
         ready = true;
-        expose();
+        expose(driver);
         if (!driver) window.pelmo.create();
         requestAnimationFrame(() => setTimeout(loadPictures));
       }],
+      onAbort: (what) => fail(loaded ? 'trap' : 'missing', what),
     };
-    const code = document.createElement('script');
-    code.src = `${program}.js`;
+    code.onerror = () => fail('missing', `${code.src} did not load`);
     document.head.append(code);
   }
 

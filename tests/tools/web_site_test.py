@@ -1,5 +1,6 @@
-"""The site's own tools: serve-web (this machine only, the types a browser insists on) and the
-service worker's list of files, written at build time."""
+"""The site's own tools: serve-web (this machine only, the types a browser insists on, the page's
+own security policy) and the service worker's list of files, written at build time."""
+import hashlib
 import os
 import re
 import select
@@ -73,6 +74,19 @@ class ServeWeb(unittest.TestCase):
             urllib.request.urlopen(f"http://{host}:{port}/sorten.txt", timeout=10)
         self.assertEqual(missing.exception.code, 404)
 
+    def test_sends_the_policy_the_page_sets_itself(self):
+        make_site(self.site)
+        policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'"
+        with open(os.path.join(self.site, "index.html"), "w", encoding="utf-8") as f:
+            f.write('<!DOCTYPE html><meta http-equiv="Content-Security-Policy" '
+                    f'content="{policy}"><title>PELMO</title>')
+        host, port = self.start()
+        for name in ["", "pelmo.js", "pictures/card1.svg"]:
+            with self.subTest(name):
+                with urllib.request.urlopen(f"http://{host}:{port}/{name}", timeout=10) as r:
+                    self.assertEqual(r.headers["Content-Security-Policy"],
+                                     policy + "; frame-ancestors 'none'")
+
     def test_a_folder_without_the_page_is_refused(self):
         done = subprocess.run([SERVE_WEB, self.site, "--port", "0"], capture_output=True,
                               text=True, timeout=20)
@@ -91,13 +105,16 @@ class Precache(unittest.TestCase):
                         PRECACHE], check=True, timeout=60)
         with open(os.path.join(self.site, "sw.js"), encoding="utf-8") as f:
             worker = f.read()
-        files = re.search(r"const Files = \[(.*)\];", worker).group(1)
+        files = re.search(r"const Files = \{(.*?)\};", worker, re.S).group(1)
         version = re.search(r"const Cache = 'pelmo-(\w+)';", worker).group(1)
-        return re.findall(r"'([^']*)'", files), version
+        return dict(re.findall(r"'([^']*)': '([0-9a-f]{64})'", files)), version
 
-    def test_lists_every_file_of_the_site_and_the_site_itself(self):
+    def test_lists_every_file_of_the_site_and_the_site_itself_with_its_hash(self):
         files, _ = self.write_worker()
         self.assertEqual(sorted(files), sorted(["./", *SITE_FILES]))
+        for name, hash_ in files.items():
+            with open(os.path.join(self.site, "index.html" if name == "./" else name), "rb") as f:
+                self.assertEqual(hash_, hashlib.sha256(f.read()).hexdigest(), name)
         # Written again, it does not list itself.
         self.assertEqual(sorted(self.write_worker()[0]), sorted(files))
 

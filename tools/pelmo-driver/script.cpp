@@ -236,8 +236,16 @@ void Session::QueueOrder(const std::vector<int>& order) {
     if (remaining->empty()) return platform::ClockRandom(bound);
     const int value = remaining->front() - 1;
     remaining->pop_front();
-    return value < bound ? value : platform::ClockRandom(bound);
+    return value >= 0 && value < bound ? value : platform::ClockRandom(bound);
   });
+}
+
+std::string Session::QueueOrder(const std::string& numbers) {
+  Reader args(numbers);
+  std::vector<int> order;
+  std::string error = ParseOrder(args, order);
+  if (error.empty()) QueueOrder(order);
+  return error;
 }
 
 std::optional<bool> Session::Respond(platform::DialogKind kind, const std::string& text) {

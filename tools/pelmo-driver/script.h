@@ -56,6 +56,9 @@ class Session {
   void QueueAnswer(bool yes) { answers_.push_back(yes); }
   // The next "Start" draws exactly these card numbers (see the README's driver section).
   void QueueOrder(const std::vector<int>& order);
+  // The same from the numbers as they follow "order" in a script, checked as that line is:
+  // an error message, and nothing queued, unless each card number comes exactly once.
+  std::string QueueOrder(const std::string& numbers);
 
   // Notes a box as shown. For a question, takes the next queued answer (true for Yes); none
   // queued gives nullopt. Message and error boxes are answered with true.

@@ -7,8 +7,9 @@
 //     {"kind":"key","name":"Left"}, {"kind":"answer","yes":true}, {"kind":"order",
 //     "order":[...]}, {"kind":"create"}, {"kind":"dump"}, {"kind":"none"} for a blank line;
 //     or {"status":2,"error":"line 3: ..."} when the line ends the script.
-//   pelmo.order(numbers) = ccall("pelmo_order", null, ["string"], ...): the next "Start" draws
-//     these card numbers (space-separated, as "order" parsed them).
+//   pelmo.order(numbers) = ccall("pelmo_order", "string", ["string"], ...): the next "Start"
+//     draws these card numbers (space-separated, as "order" parsed them): {"status":0}; or
+//     {"status":2,"error":"order: ..."} and nothing queued unless each of 1..32 comes once.
 //   pelmo.answer(yes) = ccall("pelmo_answer", null, ["number"], ...): queues an answer.
 //   pelmo.reply() = ccall("pelmo_reply", "string", [], []): how to answer the box now open:
 //     {"yes":true} or {"yes":false} (a message or error box: {"yes":true}, its OK), or
@@ -18,7 +19,6 @@
 // lists the boxes as the desktop's driver does.
 #include <emscripten/emscripten.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -93,14 +93,11 @@ EMSCRIPTEN_KEEPALIVE const char* pelmo_parse(const char* line, int lineNo) {
   return Return(CommandJson(parsed.command));
 }
 
-EMSCRIPTEN_KEEPALIVE void pelmo_order(const char* numbers) {
-  std::vector<int> order;
-  for (char* end = nullptr;; numbers = end) {
-    const long n = std::strtol(numbers, &end, 10);
-    if (end == numbers) break;
-    order.push_back(static_cast<int>(n));
-  }
-  TheSession().QueueOrder(order);
+EMSCRIPTEN_KEEPALIVE const char* pelmo_order(const char* numbers) {
+  const std::string error = TheSession().QueueOrder(std::string(numbers));
+  if (error.empty()) return Return("{\"status\":0}");
+  return Return("{\"status\":" + std::to_string(driver::ExitBadScript) +
+                ",\"error\":" + driver::JsonString(error) + "}");
 }
 
 EMSCRIPTEN_KEEPALIVE void pelmo_answer(int yes) { TheSession().QueueAnswer(yes != 0); }

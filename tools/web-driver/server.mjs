@@ -2,7 +2,7 @@
 // The card files come from a folder of their own (the one the driver was started in), so a
 // card file missing there is missing for the page too.
 import { createReadStream } from "node:fs";
-import { stat } from "node:fs/promises";
+import { readFile, stat } from "node:fs/promises";
 import http from "node:http";
 import path from "node:path";
 
@@ -31,7 +31,14 @@ function fileFor(urlPath, site, cards) {
   return file.startsWith(path.resolve(site) + path.sep) ? file : null;
 }
 
-async function answer(request, response, site, cards) {
+// The Content-Security-Policy the page sets itself (its <meta>), sent as a header as well.
+async function pagePolicy(site) {
+  const page = await readFile(path.join(site, "index.html"), "utf8").catch(() => "");
+  const found = /<meta http-equiv="Content-Security-Policy" content="([^"]*)"/.exec(page);
+  return found ? { "Content-Security-Policy": `${found[1]}; frame-ancestors 'none'` } : {};
+}
+
+async function answer(request, response, site, cards, policy) {
   const file = fileFor(new URL(request.url, "http://127.0.0.1").pathname, site, cards);
   const info = file && (await stat(file).catch(() => null));
   if (!info || !info.isFile()) {
@@ -42,6 +49,7 @@ async function answer(request, response, site, cards) {
     "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
     "Content-Length": info.size,
     "Cache-Control": "no-store",
+    ...policy,
   });
   createReadStream(file).pipe(response);
 }
@@ -49,8 +57,9 @@ async function answer(request, response, site, cards) {
 // Starts serving `site`; with `cards`, werte.txt and sorten.txt come from there instead.
 // Resolves to { origin, close }.
 export async function serve(site, cards = null) {
+  const policy = await pagePolicy(site);
   const server = http.createServer((request, response) => {
-    answer(request, response, site, cards).catch(() => response.destroy());
+    answer(request, response, site, cards, policy).catch(() => response.destroy());
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return {

@@ -1,0 +1,226 @@
+// The page a player opens, in headless Chromium: a start that fails says why in one line, a
+// program that stops says so too, the page's security policy lets a game play and nothing
+// else run, and the driver's hooks are the driver's alone and refuse what is no script.
+//   node --test tests/page/start_test.mjs   with PELMO_WEB_SITE set
+import assert from "node:assert/strict";
+import path from "node:path";
+import { after, before, test } from "node:test";
+
+import { launch } from "../../tools/web-driver/chromium.mjs";
+import { serve } from "../../tools/web-driver/server.mjs";
+
+const site = process.env.PELMO_WEB_SITE;
+const order = "9 2 19 28 13 6 11 1 17 25 23 16 3 4 5 7 8 10 12 14 15 18 20 21 22 24 26 27 29 30 31 32";
+
+let browser;
+let server;
+before(async () => {
+  browser = await launch();
+  server = await serve(site);
+});
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+// A page in a context of its own, without the service worker (whose fetches no route sees);
+// its console errors and uncaught errors are gathered.
+async function newPage() {
+  const context = await browser.newContext({ serviceWorkers: "block" });
+  const page = await context.newPage();
+  page.consoleErrors = [];
+  page.errors = [];
+  page.on("console", (message) => message.type() === "error" && page.consoleErrors.push(message.text()));
+  page.on("pageerror", (error) => page.errors.push(error.message));
+  return page;
+}
+
+// The line the page shows for a failure, once it shows one; the table is gone then, and the
+// button to start again is there.
+async function failure(page) {
+  await page.waitForFunction(() => document.getElementById("failed")?.hidden === false, null, { timeout: 20000 });
+  return page.evaluate(() => ({
+    line: document.getElementById("failed").textContent,
+    alert: document.getElementById("failed").getAttribute("role"),
+    table: !document.getElementById("stage").hidden,
+    restart: !document.getElementById("restart").closest("[hidden]"),
+  }));
+}
+
+const Missing = "PELMO kon niet starten: het programma ontbreekt of is beschadigd.";
+const Stopped = "PELMO is gestopt: het programma is vastgelopen.";
+
+// Replaces Module's hooks as page.js sets them: `change` runs on the object first.
+const beforeProgram = (change) => `
+  Object.defineProperty(window, "Module", {
+    configurable: true,
+    set(module) {
+      (${change})(module);
+      Object.defineProperty(window, "Module", { value: module, writable: true, configurable: true });
+    },
+  });`;
+
+const cases = [
+  {
+    what: "the program's code missing",
+    line: Missing,
+    prepare: (page) => page.route("**/pelmo.wasm", (route) => route.fulfill({ status: 404, body: "" })),
+  },
+  {
+    what: "the program's code broken",
+    line: Missing,
+    prepare: (page) => page.route("**/pelmo.wasm", (route) =>
+      route.fulfill({ status: 200, contentType: "application/wasm", body: Buffer.from("\0asm broken") })),
+  },
+  {
+    what: "the program's script missing",
+    line: Missing,
+    prepare: (page) => page.route("**/pelmo.js", (route) => route.fulfill({ status: 404, body: "" })),
+  },
+  {
+    what: "the program's script broken",
+    line: Missing,
+    prepare: (page) => page.route("**/pelmo.js", (route) =>
+      route.fulfill({ status: 200, contentType: "text/javascript", body: "var Module = }{;" })),
+  },
+  {
+    what: "a script error before the start",
+    line: "PELMO kon niet starten: er ging iets mis in de pagina.",
+    prepare: (page) => page.addInitScript(beforeProgram((module) =>
+      module.preRun.push(() => { throw new TypeError("planted"); }))),
+  },
+  {
+    what: "a browser without WebAssembly",
+    line: "PELMO kon niet starten: deze browser kan geen WebAssembly uitvoeren.",
+    prepare: (page) => page.addInitScript(() => { delete window.WebAssembly; }),
+  },
+  {
+    what: "a browser without <dialog>",
+    line: "PELMO kon niet starten: deze browser kent geen dialoogvensters (<dialog>).",
+    prepare: (page) => page.addInitScript(() => { delete window.HTMLDialogElement; }),
+  },
+  {
+    what: "flashpic's code missing",
+    page: "flashpic.html",
+    line: "flashpic kon niet starten: het programma ontbreekt of is beschadigd.",
+    prepare: (page) => page.route("**/flashpic.wasm", (route) => route.fulfill({ status: 404, body: "" })),
+  },
+];
+
+test("a start that fails says so in one line, with the detail in the console", async (t) => {
+  for (const { what, line, prepare, page: file = "" } of cases) {
+    await t.test(what, async () => {
+      const page = await newPage();
+      await prepare(page);
+      await page.goto(`${server.origin}/${file}`);
+      assert.deepEqual(await failure(page), { line, alert: "alert", table: false, restart: true });
+      assert.ok(page.consoleErrors.some((message) => message.startsWith(line)), page.consoleErrors.join("\n"));
+      await page.context().close();
+    });
+  }
+
+  await t.test("a page opened from a file", async () => {
+    const page = await newPage();
+    await page.goto(`file://${path.resolve(site, "index.html")}`);
+    const shown = await failure(page);
+    assert.equal(shown.line, "PELMO kon niet starten: open de pagina via een webserver, niet als bestand.");
+    await page.context().close();
+  });
+});
+
+test("a trap while the game runs stops it with the same line, and the page starts again", async () => {
+  const page = await newPage();
+  await page.goto(`${server.origin}/`);
+  await page.waitForFunction(() => window.pelmo?.state() === "box");
+  await page.click("#box-no");
+  await page.waitForFunction(() => window.pelmo.state() === "idle");
+  // The program reads a string from outside its memory in the click's handler.
+  await page.evaluate(() => { Module._page_click = () => Module._page_key(-1, 0); });
+  await page.click("#Button1");
+  assert.deepEqual(await failure(page), { line: Stopped, alert: "alert", table: false, restart: true });
+  assert.equal(await page.evaluate(() => window.pelmo.state()), "failed");
+  await page.click("#restart");
+  await page.waitForFunction(() => window.pelmo?.state() === "box");
+
+  // A trap outside any handler of the page, as from the console.
+  await page.evaluate(() => setTimeout(() => Module._page_key(-1, 0)));
+  assert.equal((await failure(page)).line, Stopped);
+  await page.context().close();
+});
+
+test("a game plays under the page's security policy, which keeps out any other script", async () => {
+  const page = await newPage();
+  await page.addInitScript(() => {
+    window.violations = [];
+    document.addEventListener("securitypolicyviolation", (event) => window.violations.push(`${event.violatedDirective} ${event.blockedURI}`));
+  });
+  const response = await page.goto(`${server.origin}/`);
+  assert.match(response.headers()["content-security-policy"], /script-src 'self' 'wasm-unsafe-eval'/);
+  await page.waitForFunction(() => window.pelmo?.state() === "box");
+  await page.click("#box-no");
+  await page.waitForFunction(() => window.pelmo.state() === "idle");
+  await page.click("#Button1");
+  await page.waitForFunction(() => document.querySelectorAll("#table .card:not([hidden])").length === 6);
+  await page.click("#table .card:not([hidden])");
+  await page.waitForFunction(() => window.pelmo.state() === "idle");
+  await page.waitForFunction(() => [...document.images].every((image) => !image.src || image.complete));
+  assert.deepEqual(await page.evaluate(() => window.violations), []);
+  assert.deepEqual(page.consoleErrors, []);
+
+  // What the policy is for: a script written into the page does not run.
+  await page.evaluate(() => {
+    const script = document.createElement("script");
+    script.textContent = "window.ran = true";
+    document.body.append(script);
+  });
+  await page.waitForFunction(() => window.violations.length > 0);
+  assert.equal(await page.evaluate(() => window.ran), undefined);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test("the driver's hooks exist for a driver alone and refuse bad input without a trap", async () => {
+  const player = await newPage();
+  await player.goto(`${server.origin}/`);
+  await player.waitForFunction(() => window.pelmo?.state() === "box");
+  assert.deepEqual(await player.evaluate(() => Object.keys(window.pelmo).sort()), ["create", "state"]);
+  await player.context().close();
+
+  const page = await newPage();
+  await page.goto(`${server.origin}/index.html?driver`);
+  await page.waitForFunction(() => window.pelmo?.state() === "idle");
+  const orders = ["-5 40", "0 1 2", "33", "1 1 2 3", order.replace("32", "").trim(), `${order} 1`, "sieben",
+                  "9x", "", "7".repeat(100000), [-1, 2], [1.5], null, undefined, {}, 12];
+  const refused = await page.evaluate((inputs) => inputs.map((numbers) => {
+    try {
+      window.pelmo.order(numbers);
+      return "taken";
+    } catch (error) {
+      return error.message;
+    }
+  }), orders);
+  for (const [index, message] of refused.entries()) assert.match(message, /^order: /, JSON.stringify(orders[index]));
+  // Any value to parse, and odd names to the program's own functions, as from the console.
+  const odd = ["", "x".repeat(100000), "click", "click Image999", "key Nothing", "clickat -1e99 9e99", "ä \u0000 ☃", null, -1, 12345, {}];
+  const parsed = await page.evaluate((inputs) => inputs.map((line) => JSON.parse(window.pelmo.parse(line, -7))), odd);
+  assert.ok(parsed.every((result) => result.status === 2 || result.kind === "none" || result.kind), JSON.stringify(parsed));
+  await page.evaluate(async (names) => {
+    for (const name of names) {
+      await Module.ccall("page_click", null, ["string"], [name], { async: true });
+      await Module.ccall("page_press", null, ["string"], [name], { async: true });
+      await Module.ccall("page_key", null, ["string", "number"], [name, -1], { async: true });
+    }
+  }, ["", "Image0", "Image999", "Button1x", "x".repeat(100000), "☃"]);
+
+  // The game plays on, with the talon a valid order pins.
+  await page.evaluate(() => window.pelmo.create());
+  await page.waitForFunction(() => window.pelmo.state() === "box");
+  await page.click("#box-no");
+  await page.waitForFunction(() => window.pelmo.state() === "idle");
+  await page.evaluate((numbers) => window.pelmo.order(numbers), order);
+  await page.click("#Button1");
+  await page.waitForFunction(() => window.pelmo.state() === "idle");
+  assert.equal(JSON.parse(await page.evaluate(() => window.pelmo.dump())).PlayerCount, 6);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});

@@ -1,0 +1,250 @@
+// The installed page across a new build, in headless Chromium, behind a host that caches as
+// most do (Cache-Control: max-age, ETag, Last-Modified, 304 for what the browser already has):
+// a build is kept only whole, an open game finishes on the build it started with, the next
+// start runs the new one, and that plays offline too.
+//   node --test tests/page/update_test.mjs   with PELMO_WEB_SITE, PELMO_CMAKE, PELMO_PRECACHE,
+//   PELMO_SW_TEMPLATE set
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
+import { appendFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+import { after, before, test } from "node:test";
+
+import { launch } from "../../tools/web-driver/chromium.mjs";
+
+const siteA = process.env.PELMO_WEB_SITE;
+const Types = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".wasm": "application/wasm",
+  ".css": "text/css",
+  ".svg": "image/svg+xml",
+  ".png": "image/png",
+  ".woff2": "font/woff2",
+  ".webmanifest": "application/manifest+json",
+  ".txt": "text/plain; charset=iso-8859-1",
+};
+
+// Serves `host.root`, except the files `host.stale` names, which come from another folder (a
+// host that has not caught up with every file of a deploy).
+function cachingHost() {
+  const host = { root: null, stale: {} };
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://host").pathname).replace(/^\/+/, "") || "index.html";
+    const folder = path.resolve(host.stale[name] ?? host.root);
+    const file = path.resolve(folder, name);
+    let body;
+    try {
+      if (!file.startsWith(folder + path.sep)) throw new Error("outside");
+      body = readFileSync(file);
+    } catch {
+      response.writeHead(404, { "Content-Type": "text/plain" }).end("not found");
+      return;
+    }
+    const modified = statSync(file).mtime;
+    const etag = `"${createHash("sha256").update(body).digest("hex").slice(0, 20)}"`;
+    const headers = {
+      "Content-Type": Types[path.extname(file)] ?? "application/octet-stream",
+      "Cache-Control": "max-age=3600",
+      ETag: etag,
+      "Last-Modified": modified.toUTCString(),
+    };
+    const tags = request.headers["if-none-match"];
+    const since = request.headers["if-modified-since"];
+    const unchanged = tags
+      ? tags.split(/\s*,\s*/).includes(etag)
+      : since !== undefined && Math.floor(modified.getTime() / 1000) * 1000 <= Date.parse(since);
+    if (unchanged) response.writeHead(304, headers).end();
+    else response.writeHead(200, { ...headers, "Content-Length": body.length }).end(body);
+  });
+  host.listen = () => new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  host.origin = () => `http://127.0.0.1:${server.address().port}`;
+  host.close = () => new Promise((resolve) => server.close(resolve));
+  return host;
+}
+
+function filesOf(folder, under = "") {
+  return readdirSync(path.join(folder, under), { withFileTypes: true }).flatMap((entry) => {
+    const name = path.posix.join(under, entry.name);
+    return entry.isDirectory() ? filesOf(folder, name) : [name];
+  });
+}
+
+// What a cache should hold for a site: each file's SHA-256 by its path, "./" the page itself
+// (the worker itself is the browser's to keep).
+function hashesOf(folder) {
+  const hash = (name) => createHash("sha256").update(readFileSync(path.join(folder, name))).digest("hex");
+  const hashes = { "./": hash("index.html") };
+  for (const name of filesOf(folder)) if (name !== "sw.js") hashes[name] = hash(name);
+  return hashes;
+}
+
+// Build B: build A with a change in its style and in the program's code, each of which the page
+// shows when it runs them, one in a picture the page loads after its start, and its own
+// service worker.
+const picture = "pictures/back.svg";
+function makeBuildB(folder) {
+  cpSync(siteA, folder, { recursive: true });
+  appendFileSync(path.join(folder, "page.css"), "\n:root { --build: B; }\n");
+  appendFileSync(path.join(folder, "pelmo.js"), '\nwindow.build = "B";\n');
+  appendFileSync(path.join(folder, picture), "<!-- build B -->\n");
+  execFileSync(process.env.PELMO_CMAKE, [
+    `-DSITE_DIR=${folder}`,
+    `-DTEMPLATE=${process.env.PELMO_SW_TEMPLATE}`,
+    "-P",
+    process.env.PELMO_PRECACHE,
+  ]);
+}
+
+// Polls the page until `test` gives a truthy value; the page may load anew meanwhile.
+async function until(page, what, test, arg, limit = 30000) {
+  const deadline = Date.now() + limit;
+  for (;;) {
+    const value = await page.evaluate(test, arg).catch(() => null);
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`never came: ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+// What a promise gives, or an error naming what never came.
+function within(promise, what, limit = 30000) {
+  let timer;
+  const late = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error(`never came: ${what}`)), limit);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
+// The page's caches: each cache's files by path with the SHA-256 of what it holds.
+function cached(page) {
+  return page.evaluate(async () => {
+    const hex = (buffer) => [...new Uint8Array(buffer)].map((b) => b.toString(16).padStart(2, "0")).join("");
+    const result = {};
+    for (const name of await caches.keys()) {
+      const cache = await caches.open(name);
+      result[name] = {};
+      for (const request of await cache.keys()) {
+        const file = new URL(request.url).pathname.replace(/^\//, "") || "./";
+        result[name][file] = hex(await crypto.subtle.digest("SHA-256", await (await cache.match(request)).arrayBuffer()));
+      }
+    }
+    return result;
+  });
+}
+
+const text = (page, file) => page.evaluate((name) => fetch(name).then((r) => r.text()), file);
+
+// The build whose style and code the page runs: "A", "B", or "A and B" mixed.
+const builds = () => {
+  const style = getComputedStyle(document.documentElement).getPropertyValue("--build").trim() || "A";
+  const code = window.build ?? "A";
+  return style === code ? style : `${style} and ${code}`;
+};
+
+// The player's game as it starts: No to the rules question, then "Start" deals six cards.
+async function deals(page) {
+  await until(page, "the rules question", () => window.pelmo?.state() === "box");
+  await page.click("#box-no");
+  await until(page, "the table idle", () => window.pelmo.state() === "idle");
+  await page.click("#Button1");
+  await until(page, "six cards dealt", () => document.querySelectorAll("#table .card:not([hidden])").length === 6);
+}
+
+let browser;
+let host;
+let folder;
+before(async () => {
+  folder = mkdtempSync(path.join(os.tmpdir(), "pelmo-build-b-"));
+  makeBuildB(folder);
+  browser = await launch();
+  host = cachingHost();
+  await host.listen();
+});
+after(async () => {
+  await browser.close();
+  await host.close().catch(() => {});
+  rmSync(folder, { recursive: true });
+});
+
+test("a new build replaces the installed one whole, never under an open game, and plays offline", async () => {
+  const hashesA = hashesOf(siteA);
+  const hashesB = hashesOf(folder);
+  assert.notEqual(hashesA[picture], hashesB[picture]);
+  const context = await browser.newContext();
+  let page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  host.root = siteA;
+
+  const step = (what) => console.log(`# ${what}`);
+  step("first visit");
+  // First visit: the page from the network, build A installed meanwhile; then a start from it.
+  await page.goto(`${host.origin()}/`);
+  await within(page.evaluate(() => navigator.serviceWorker.ready), "build A installed");
+  await page.reload();
+  await deals(page);
+  assert.ok(await page.evaluate(() => navigator.serviceWorker.controller), "build A runs the page");
+  const [nameA] = Object.keys(await cached(page));
+  assert.deepEqual(await cached(page), { [nameA]: hashesA });
+
+  step("stale host");
+  // A host that serves B's list with one file still A's: B is not kept, A stays whole.
+  host.root = folder;
+  host.stale = { "page.css": siteA };
+  const refused = await within(page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update().catch(() => {});
+    const worker = registration.installing ?? registration.waiting;
+    if (worker && worker.state !== "redundant") {
+      await new Promise((resolve) => worker.addEventListener("statechange", () => worker.state === "redundant" && resolve()));
+    }
+    return !registration.waiting;
+  }), "the install refused");
+  assert.ok(refused, "a build with a file of another build was installed");
+  assert.deepEqual(await cached(page), { [nameA]: hashesA });
+
+  step("B arrives");
+  // B arrives whole while the game is open: it waits; the game goes on with A's files.
+  host.stale = {};
+  await within(page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update();
+  }), "the update checked");
+  await until(page, "build B installed and waiting", async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return registration.waiting?.state === "installed";
+  });
+  assert.equal(await text(page, picture), readFileSync(path.join(siteA, picture), "utf8"), "a picture of the open game");
+  assert.equal(await page.evaluate(builds), "A");
+  const waiting = await cached(page);
+  const [nameB] = Object.keys(waiting).filter((name) => name !== nameA);
+  assert.deepEqual(waiting, { [nameA]: hashesA, [nameB]: hashesB }, "both builds kept whole");
+  await page.click("#table .card:not([hidden])");
+  await until(page, "the game answers a click", () => window.pelmo.state() === "idle");
+
+  step("next start");
+  // The app closed and started again runs B, and B alone is kept, every file as B has it.
+  await page.close();
+  page = await context.newPage();
+  page.on("pageerror", (error) => errors.push(error.message));
+  await page.goto(`${host.origin()}/`);
+  await until(page, "the page on build B", () => window.pelmo?.state() === "box" && window.build === "B");
+  assert.equal(await page.evaluate(builds), "B");
+  await until(page, "A's files gone", async () => (await caches.keys()).length === 1);
+  assert.deepEqual(await cached(page), { [nameB]: hashesB });
+  await deals(page);
+
+  step("offline");
+  // Offline, with the host gone: still B, and it plays.
+  await host.close();
+  await context.setOffline(true);
+  await page.reload();
+  await deals(page);
+  assert.equal(await page.evaluate(builds), "B");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
