@@ -431,13 +431,6 @@ test("on a landscape phone every shown button takes a 24 px tap, and none takes 
     assert.deepEqual(await page.evaluate(tapTargets), { small: [], stolen: [] }, lines.join(", "));
   }
   assert.deepEqual([...pressable].sort(), ["Button1", "Button2", "Button3", "Button4", "Button5", "Button7"]);
-  // Upright the table is smaller still: the buttons reach further, to their neighbours and no
-  // further ("kaarten nemen" stands just above the greyed "werpen").
-  if (!narrowViewport) {
-    await page.setViewportSize({ width: 390, height: 844 });
-    await page.waitForFunction(() => document.getElementById("table").getBoundingClientRect().width < 391);
-    assert.deepEqual((await page.evaluate(tapTargets)).stolen, [], "upright");
-  }
   // A tap on the reach above "close", beside its drawing, asks to close.
   const close = await page.locator("#Button3").boundingBox();
   await page.touchscreen.tap(close.x + close.width / 2, close.y - 2);
@@ -445,6 +438,13 @@ test("on a landscape phone every shown button takes a 24 px tap, and none takes 
   assert.equal(await page.evaluate(() => document.getElementById("box").dataset.kind), "question");
   await page.click("#box-no");
   assert.equal((await session.settle()).status, 0);
+  // Upright the table is smaller still: the buttons reach further, to their neighbours and no
+  // further ("kaarten nemen" stands just above the greyed "werpen").
+  if (!narrowViewport) {
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.waitForFunction(() => document.getElementById("table").getBoundingClientRect().width < 391);
+    assert.deepEqual((await page.evaluate(tapTargets)).stolen, [], "upright");
+  }
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
@@ -493,7 +493,7 @@ test("a long press on a card or picture opens no menu, callout or selection", as
       callout: [card, card.querySelector("img"), document.getElementById("Image70")].map((e) =>
         callout ? style(e).webkitTouchCallout : "none",
       ),
-      select: style(card).userSelect,
+      select: style(card).userSelect ?? style(card).webkitUserSelect,
       drag: card.querySelector("img").draggable,
       touch: style(document.getElementById("stage")).touchAction,
     };
