@@ -551,13 +551,31 @@ const Page = (() => {
     });
   }
 
+  // Starts the page again. A new build that waits (sw.js) takes over first when no other page
+  // of this build is open, so that the new start runs it.
+  async function restart() {
+    const workers = navigator.serviceWorker;
+    const registration = workers && (await workers.getRegistration().catch(() => null));
+    const waiting = registration && registration.waiting;
+    if (waiting && workers.controller) {
+      const changed = new Promise((resolve) => workers.addEventListener('controllerchange', resolve));
+      const channel = new MessageChannel();
+      const takesOver = new Promise((resolve) => { channel.port1.onmessage = (e) => resolve(e.data); });
+      waiting.postMessage('restart', [channel.port2]);
+      // A worker that never answers must not keep the player from starting again.
+      const limit = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+      if (await Promise.race([takesOver, limit(5000)])) await Promise.race([changed, limit(5000)]);
+    }
+    location.reload();
+  }
+
   // Runs from the page's <head>, named by the script's data-program and data-files: the
   // program, its code and the files it reads load while the rest of the page is read.
   function start(script) {
     const {program, files = ''} = script.dataset;
     programName = script.dataset.name || programName;
     const driver = new URLSearchParams(location.search).has('driver');
-    whenRead(() => byId('restart').addEventListener('click', () => location.reload()));
+    whenRead(() => byId('restart').addEventListener('click', restart));
     const lacking = missing();
     if (lacking) return fail(lacking, `${lacking}: cannot run here`);
     const code = document.createElement('script');

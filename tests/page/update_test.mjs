@@ -1,7 +1,7 @@
 // The installed page across a new build, in headless Chromium, behind a host that caches as
 // most do (Cache-Control: max-age, ETag, Last-Modified, 304 for what the browser already has):
-// a build is kept only whole, an open game finishes on the build it started with, the next
-// start runs the new one, and that plays offline too.
+// a build is kept only whole, an open game finishes on the build it started with, "Opnieuw
+// starten" and the next start run the new one, and that plays offline too.
 //   node --test tests/page/update_test.mjs   with PELMO_WEB_SITE, PELMO_CMAKE, PELMO_PRECACHE,
 //   PELMO_SW_TEMPLATE set
 import assert from "node:assert/strict";
@@ -225,6 +225,17 @@ test("a new build replaces the installed one whole, never under an open game, an
   assert.deepEqual(waiting, { [nameA]: hashesA, [nameB]: hashesB }, "both builds kept whole");
   await page.click("#table .card:not([hidden])");
   await until(page, "the game answers a click", () => window.pelmo.state() === "idle");
+
+  step("Opnieuw starten");
+  // The game ends ("close", Yes) and the player starts again: that start runs B.
+  await page.click("#Button3");
+  await until(page, "the question to close", () => window.pelmo.state() === "box");
+  await page.click("#box-yes");
+  await until(page, "the game ended", () => !document.getElementById("ended").hidden);
+  await page.click("#restart");
+  await until(page, "the page started again on build B", () => window.pelmo?.state() === "box" && window.build === "B");
+  assert.equal(await page.evaluate(builds), "B");
+  await until(page, "A's files gone after the restart", async () => (await caches.keys()).length === 1);
 
   step("next start");
   // The app closed and started again runs B, and B alone is kept, every file as B has it.
