@@ -22,61 +22,23 @@ work=$(mktemp -d)
 xvfb_pid='' wm_pid='' bus_pid='' orca_pid='' app_pid=''
 # shellcheck source=../lib/display.sh
 source "$here/../lib/display.sh"
+# shellcheck source=../lib/orca.sh
+source "$here/../lib/orca.sh"
 cleanup() {
-  # Orca may wait on speech-dispatcher and not hear a polite request to end; the dispatcher
-  # leaves the session, so it is found by the socket in our folder.
-  if [[ -n $orca_pid ]]; then
-    kill -9 "$orca_pid" 2>/dev/null || true
-    { wait "$orca_pid"; } 2>/dev/null || true
-  fi
-  pkill -f "speech-dispatcher.*$work" 2>/dev/null || true
+  stop_orca
   stop_processes "$app_pid" "$bus_pid" "$wm_pid" "$xvfb_pid"
   [[ -z ${PELMO_ORCA_LOG:-} ]] || cp "$work/orca.log" "$PELMO_ORCA_LOG" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-  echo "FAIL: $1" >&2
-  # Another Orca started with --replace, in the same session or not, ends ours.
-  [[ -z $orca_pid ]] || kill -0 "$orca_pid" 2>/dev/null || echo "Orca no longer runs" >&2
-  echo "Orca said:" >&2
-  grep 'SPEECH OUTPUT' "$work/orca.log" 2>/dev/null | tail -n 20 | sed 's/^/  /' >&2 || true
-  exit 1
-}
+fail() { orca_fail "$1" 20; }
 
-# A home of its own: speech-dispatcher speaks into libao's null driver, and Orca starts with
-# braille off and a debug log written line by line.
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME/.config/speech-dispatcher" "$work/run" "$work/orca"
-chmod 700 "$work/run"
-echo "default_driver=null" >"$HOME/.libao"
-printf '%s\n' 'Include "/etc/speech-dispatcher/speechd.conf"' 'AudioOutputMethod "libao"' \
-  >"$HOME/.config/speech-dispatcher/speechd.conf"
-cat >"$work/orca/user-settings.conf" <<'JSON'
-{"general": {"enableBraille": false, "enableBrailleMonitor": false, "enableSpeech": true,
-             "profile": ["Default", "default"], "activeProfile": ["Default", "default"],
-             "startingProfile": ["Default", "default"]},
- "profiles": {"default": {"profile": ["Default", "default"]}},
- "pronunciations": {}, "keybindings": {}}
-JSON
-cat >"$work/orca/orca-customizations.py" <<'PY'
-import orca.debug
-if orca.debug.debugFile:
-    orca.debug.debugFile.reconfigure(line_buffering=True)
-PY
+orca_home
 
 start_display 151 160
 start_accessibility_bus
 start_wm || fail "the screen reader test needs openbox"
-# Orca ends every other Orca of the user as it starts (--replace) or will not start beside
-# one: the user's own screen reader, or Orca of another test run. In a process namespace of
-# its own it sees none of them, and ends with the namespace.
-alone=()
-if unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
-  alone=(unshare --pid --fork --mount-proc --kill-child)
-fi
-"${alone[@]}" orca -u "$work/orca" --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
-orca_pid=$!
+start_orca
 orca_speaks() {
   kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended before it spoke: $(tail -n 5 "$work/orca.out")"
   grep -q "SPEECH OUTPUT: .Screen reader on" "$work/orca.log" 2>/dev/null
