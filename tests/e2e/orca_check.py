@@ -9,65 +9,16 @@ Run it inside the session of orca_e2e.sh. Prints each thing heard with its delay
 """
 
 import datetime
-import os
-import re
 import sys
-import time
 
 import a11y_window as a11y
 from a11y_window import NAME_OF, Window, fail, key, pick, press, wait_window
 from keyboard_player import Player, answer
+from orca_speech import OrcaSpeech
 
 ORCA_LOG, DATA = sys.argv[1], sys.argv[2]
-SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*\{")
-
-
-def spoken_since(moment):
-    """(time, text) of every utterance Orca logged after `moment` (a datetime of today)."""
-    heard = []
-    for line in open(ORCA_LOG, errors="replace"):
-        match = SPEECH.match(line)
-        if not match:
-            continue
-        when = datetime.datetime.combine(
-            datetime.date.today(), datetime.time.fromisoformat(match.group(1)))
-        if when >= moment:
-            heard.append((when, match.group(2)))
-    return heard
-
-
-def hear(what, since, test, timeout=30, timed=True):
-    """Waits until Orca says something that passes `test`; returns its text. Prints the delay
-    from `since` (the moment the key went out) to Orca's speech."""
-    until = time.monotonic() + timeout
-    while time.monotonic() < until:
-        for when, text in spoken_since(since):
-            if test(text):
-                delay = f" {(when - since).total_seconds() * 1000:.0f} ms after the key" if timed else ""
-                print(f"orca_check: heard {what}{delay}: '{text}'")
-                return text
-        time.sleep(0.05)
-    heard = [text for _, text in spoken_since(since)]
-    fail(f"Orca did not say {what} within {timeout} s; it said: {heard}")
-
-
-class OrcaLog:
-    """Orca's debug log, where Orca writes a line for each event the game sends it as it takes
-    it. Orca takes them slower than the game sends them; keys that outrun it drown it in a
-    backlog that it works through for minutes, so a move waits until Orca has caught up: its
-    log has stood still for half a second. (Counting the events it queues and takes does not
-    do: an event whose object went away leaves the queue without a line.)"""
-
-    STILL = 0.5
-
-    def __init__(self):
-        self.size, self.since = -1, time.monotonic()
-
-    def still(self):
-        size = os.path.getsize(ORCA_LOG)
-        if size != self.size:
-            self.size, self.since = size, time.monotonic()
-        return time.monotonic() - self.since >= self.STILL
+speech = OrcaSpeech(ORCA_LOG, "orca_check")
+spoken_since, hear = speech.spoken_since, speech.hear
 
 
 def act(*keys):
@@ -121,7 +72,7 @@ def main():
     else:
         fail("the computer never laid a card")
 
-    orca = OrcaLog()
+    orca = speech.watch()
     result, _ = Player(DATA).play_to_result(
         app, lambda: a11y.wait_for("Orca's catching up with the game", orca.still, timeout=60))
     since = datetime.datetime.now() - datetime.timedelta(seconds=2)

@@ -12,7 +12,6 @@ Run it inside the session of orca_page_e2e.sh. Prints each thing heard with its 
 """
 
 import datetime
-import os
 import re
 import subprocess
 import sys
@@ -21,59 +20,16 @@ import time
 import pyatspi
 
 from a11y_window import CARD_NAMES, NAME_OF, fail, key, wait_for
+from orca_speech import OrcaSpeech
 
 ORCA_LOG = sys.argv[1]
-SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*\{")
+speech = OrcaSpeech(ORCA_LOG, "orca_page_check")
+spoken_since, hear = speech.spoken_since, speech.hear
 TRUMPS = {"troef ruiten", "troef harten", "troef klaveren", "troef schoppen"}
 
 
-def spoken_since(moment):
-    """(time, text) of every utterance Orca logged after `moment` (a datetime of today)."""
-    heard = []
-    with open(ORCA_LOG, errors="replace") as log:
-        for line in log:
-            match = SPEECH.match(line)
-            if not match:
-                continue
-            when = datetime.datetime.combine(
-                datetime.date.today(), datetime.time.fromisoformat(match.group(1)))
-            if when >= moment:
-                heard.append((when, match.group(2)))
-    return heard
-
-
-def hear(what, since, test, timeout=30):
-    """Waits until Orca says something that passes `test` after `since`; returns its text."""
-    until = time.monotonic() + timeout
-    while time.monotonic() < until:
-        for when, text in spoken_since(since):
-            if test(text):
-                print(f"orca_page_check: heard {what} {(when - since).total_seconds() * 1000:.0f} ms "
-                      f"after the key: '{text}'")
-                return text
-        time.sleep(0.05)
-    fail(f"Orca did not say {what} within {timeout} s; it said: "
-         f"{[text for _, text in spoken_since(since)]}")
-
-
-class OrcaLog:
-    """Orca's debug log: a move waits until Orca has caught up, when its log has stood still for
-    half a second, so that keys never outrun it."""
-
-    STILL = 0.5
-
-    def __init__(self):
-        self.size, self.since = -1, time.monotonic()
-
-    def still(self):
-        size = os.path.getsize(ORCA_LOG)
-        if size != self.size:
-            self.size, self.since = size, time.monotonic()
-        return time.monotonic() - self.since >= self.STILL
-
-
 def caught_up():
-    log = OrcaLog()
+    log = speech.watch()
     wait_for("Orca's catching up with the page", log.still, timeout=60)
 
 
