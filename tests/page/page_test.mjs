@@ -85,6 +85,32 @@ test("every control stands where the design puts it, in stacking order, with its
   await page.context().close();
 });
 
+test("a whole game plays under the page's security policy without a violation", async () => {
+  const { page, session } = await drivenPage([]);
+  const policy = await page.evaluate(() =>
+    document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content ?? "");
+  assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'/);
+  await page.evaluate(() => {
+    window.violations = [];
+    document.addEventListener("securitypolicyviolation", (event) =>
+      window.violations.push(`${event.violatedDirective}: ${event.blockedURI}`));
+  });
+  // The pictures load after the first question, the rules page and the cards when shown.
+  const lines = ["answer yes", "create", "click Button4", `order ${order}`, "click Button1"];
+  for (const [index, line] of lines.entries()) {
+    assert.equal((await session.run(await session.parse(line, index + 1))).status, 0, line);
+  }
+  const hand = (await dump(session)).PlayerHand;
+  for (const line of [`click Image${hand[0]}`, "click Button2", "click Button5"]) {
+    assert.equal((await session.run(await session.parse(line, 1))).status, 0, line);
+  }
+  await page.waitForFunction(() =>
+    [...document.querySelectorAll("#table img")].every((image) => !image.src || image.complete));
+  assert.deepEqual(await page.evaluate(() => window.violations), []);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
 test("a question box takes all input until answered; an error box has only OK", async () => {
   const { page, session } = await drivenPage([]);
   await page.evaluate(() => window.pelmo.create());
