@@ -14,20 +14,11 @@ import sys
 import a11y_window as a11y
 from a11y_window import NAME_OF, Window, fail, key, pick, press, wait_window
 from keyboard_player import Player, answer
-from orca_speech import OrcaSpeech
+from orca_speech import OrcaSpeech, act
 
 ORCA_LOG, DATA = sys.argv[1], sys.argv[2]
 speech = OrcaSpeech(ORCA_LOG, "orca_check")
 spoken_since, hear = speech.spoken_since, speech.hear
-
-
-def act(*keys):
-    """Sends the keys; the moment just before the last one is what speech is timed from."""
-    for name in keys[:-1]:
-        key(name)
-    moment = datetime.datetime.now()
-    key(keys[-1])
-    return moment
 
 
 def says_card(card):

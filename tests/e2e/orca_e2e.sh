@@ -39,11 +39,6 @@ start_display 151 160
 start_accessibility_bus
 start_wm || fail "the screen reader test needs openbox"
 start_orca
-orca_speaks() {
-  kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended before it spoke: $(tail -n 5 "$work/orca.out")"
-  grep -q "SPEECH OUTPUT: .Screen reader on" "$work/orca.log" 2>/dev/null
-}
-wait_for 60 "Orca's \"Screen reader on\" in its debug log" orca_speaks
 
 (cd "$data" && QT_QPA_PLATFORM=xcb exec "$program") >"$work/game.log" 2>&1 &
 app_pid=$!

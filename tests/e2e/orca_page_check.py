@@ -20,7 +20,7 @@ import time
 import pyatspi
 
 from a11y_window import CARD_NAMES, NAME_OF, fail, key, wait_for
-from orca_speech import OrcaSpeech
+from orca_speech import OrcaSpeech, act
 
 ORCA_LOG = sys.argv[1]
 speech = OrcaSpeech(ORCA_LOG, "orca_page_check")
@@ -114,15 +114,6 @@ def read(doc, what, test):
         last[:] = [seen]
         return page if agreed and test(page) else None
     return wait_for(what, probe)
-
-
-def act(*keys):
-    """Sends the keys; speech is timed from just before the last one."""
-    for name in keys[:-1]:
-        key(name)
-    moment = datetime.datetime.now()
-    key(keys[-1])
-    return moment
 
 
 def tab_to(doc, name):

@@ -62,11 +62,6 @@ start_display 171 180
 start_accessibility_bus
 start_wm || fail "the screen reader test needs openbox"
 start_orca
-orca_speaks() {
-  kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended before it spoke: $(tail -n 5 "$work/orca.out")"
-  grep -q "SPEECH OUTPUT: .Screen reader on" "$work/orca.log" 2>/dev/null
-}
-wait_for 60 "Orca's \"Screen reader on\" in its debug log" orca_speaks
 
 # Firefox shows its accessibility tree only when told the desktop has one; a fresh profile,
 # without first-run pages, so that the page is the first thing Orca meets.

@@ -6,9 +6,18 @@ import os
 import re
 import time
 
-from a11y_window import fail
+from a11y_window import fail, key
 
 SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*\{")
+
+
+def act(*keys):
+    """Sends the keys; speech is timed from just before the last one, the moment returned."""
+    for name in keys[:-1]:
+        key(name)
+    moment = datetime.datetime.now()
+    key(keys[-1])
+    return moment
 
 
 class OrcaSpeech:

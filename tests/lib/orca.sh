@@ -1,5 +1,5 @@
 # Orca on a test's own display, speaking into nothing: sourced by the screen reader tests, which
-# set $work (their scratch folder) and orca_pid=''.
+# set $work (their scratch folder) and orca_pid='', define fail and have wait_for (wait.sh).
 
 # A home of its own: speech-dispatcher speaks into libao's null driver, and Orca starts with
 # braille off and a debug log written line by line ($work/orca.log).
@@ -34,6 +34,12 @@ start_orca() {
   fi
   "${alone[@]}" orca -u "$work/orca" --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
   orca_pid=$!
+  wait_for 60 "Orca's \"Screen reader on\" in its debug log" orca_speaks
+}
+
+orca_speaks() {
+  kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended before it spoke: $(tail -n 5 "$work/orca.out")"
+  grep -q "SPEECH OUTPUT: .Screen reader on" "$work/orca.log" 2>/dev/null
 }
 
 # Orca may wait on speech-dispatcher and not hear a polite request to end; the dispatcher
