@@ -43,45 +43,9 @@ const Page = (() => {
                                   width: `${width}px`, height: `${height}px`});
   }
 
-  function addControl(element, id, rect, look) {
-    element.id = id;
-    element.className = `control ${look}`;
-    setRect(element, rect);
-    byId('table').append(element);
-    return element;
-  }
-
-  // The picture at its own size from the control's top-left corner, clipped to the control.
-  // Every picture is hidden at start-up: it loads once the first question is open, or when
-  // its control first shows.
-  function addPicture(id, rect, picture, name, clickable) {
-    const image = document.createElement('img');
-    image.dataset.src = `pictures/${picture}.svg`;
-    image.alt = clickable ? '' : name;
-    image.draggable = false;
-    if (!clickable) return addControl(image, id, rect, 'picture');
-    const card = document.createElement('div');
-    card.setAttribute('role', 'button');
-    card.setAttribute('aria-label', name);
-    card.tabIndex = -1;  // the cursor keys reach it, Tab does not
-    card.append(image);
-    return addControl(card, id, rect, 'picture card');
-  }
-
-  function addLabel(id, rect, text, look, statusLine) {
-    const label = addControl(document.createElement('div'), id, rect, `label ${look}`);
-    label.textContent = text;
-    if (statusLine) {
-      // Its sentences are said through the speech region; said here too they would come twice.
-      label.setAttribute('role', 'status');
-      label.setAttribute('aria-live', 'off');
-    }
-  }
-
-  function addButton(id, rect, caption, look) {
-    const button = addControl(document.createElement('button'), id, rect, `button ${look}`);
-    button.type = 'button';
-    button.textContent = caption;
+  // Every control's element comes with the page's markup, written from the design.
+  function find(id) {
+    if (!byId(id)) throw new Error(`the page has no element #${id}`);
   }
 
   function place(id, left, top) {
@@ -110,11 +74,11 @@ const Page = (() => {
     byId(id).setAttribute('aria-disabled', String(disabled));
   }
 
-  // A new text sizes the label to it.
+  // A new text sizes the label to it (page.css).
   function setText(id, text) {
     const label = byId(id);
     label.textContent = text;
-    label.style.width = label.style.height = '';
+    label.classList.add('texted');
     label.classList.toggle('empty', text === '');
     reachLater();
   }
@@ -602,7 +566,7 @@ const Page = (() => {
     document.head.append(code);
   }
 
-  return {addPicture, addLabel, addButton, place, setHidden, setDisabled, setText, focus, frame,
+  return {find, place, setHidden, setDisabled, setText, focus, frame,
           speak, show, end, box, start};
 })();
 
