@@ -14,6 +14,8 @@ const Page = (() => {
   const OnceKeys = new Set([' ', 'Enter', 'Escape', 'ArrowUp']);
 
   const byId = (id) => document.getElementById(id);
+  // The steps of the start on the page's own clock, for a trace (bench/page.mjs reads them).
+  const mark = (step) => performance.mark(`start:${step}`);
   let ready = false;  // the program's runtime is up
   let busy = false;   // a handler runs
   let answer = null;  // answers the open box
@@ -385,7 +387,7 @@ const Page = (() => {
       const bytes = response && response.ok ? await response.arrayBuffer().catch(() => null) : null;
       return [name, bytes];
     };
-    return Promise.all(files.map(fetchOne));
+    return Promise.all(files.map(fetchOne)).finally(() => mark('files'));
   }
 
   function writeFiles(fetched) {
@@ -508,6 +510,7 @@ const Page = (() => {
 
   function awaitPage() {
     if (document.readyState !== 'loading') return setUpPage();
+    mark('waits-for-page');
     Module.addRunDependency('page');
     document.addEventListener('DOMContentLoaded', () => {
       setUpPage();
@@ -536,10 +539,14 @@ const Page = (() => {
   // Runs from the page's <head>, named by the script's data-program and data-files: the
   // program, its code and the files it reads load while the rest of the page is read.
   function start(script) {
+    mark('script');
     const {program, files = ''} = script.dataset;
     programName = script.dataset.name || programName;
     const driver = new URLSearchParams(location.search).has('driver');
-    whenRead(() => byId('restart').addEventListener('click', restart));
+    whenRead(() => {
+      mark('page-read');
+      byId('restart').addEventListener('click', restart);
+    });
     const lacking = missing();
     if (lacking) return fail(lacking, `${lacking}: cannot run here`);
     const code = document.createElement('script');
@@ -549,12 +556,14 @@ const Page = (() => {
     let loaded = false;  // the program's code is compiled and instantiated
     window.Module = {
       preRun: [() => {
+        mark('program-loaded');
         loaded = true;
         writeFiles(fetched);
         awaitPage();
       }],
       // After main, which builds the window.
       postRun: [() => {
+        mark('program-started');
         ready = true;
         expose(driver);
         if (!driver) window.pelmo.create();
