@@ -277,6 +277,7 @@ const Page = (() => {
       if (!answer && !ended && TableKeys.has(keyOf(event)) && gameKey(event)) event.preventDefault();
     });
     addEventListener('resize', fit);
+    addEventListener('load', fit);  // the page may be read before its style sheets have come
     document.fonts.ready.then(fit);  // the line asking to turn the phone wraps in its own face
   }
 
