@@ -138,7 +138,11 @@ async function main() {
     const ratio = median(gameTimes) / median(blankTimes);
     console.log(`\n== the game's start, median ms from navigation at the end of each step`);
     const names = [...new Set(traces.flatMap((trace) => Object.keys(trace)))];
-    const rows = names.map((name) => [name, median(traces.map((t) => t[name]).filter((v) => v !== undefined))]);
+    // A step that most runs skip (the program waiting for the page to be read) is left out.
+    const rows = names
+      .map((name) => traces.map((t) => t[name]).filter((v) => v !== undefined))
+      .map((values, i) => [names[i], values.length > runs / 2 ? median(values) : undefined])
+      .filter(([, ms]) => ms !== undefined);
     rows.push(["rules question open", median(gameTimes)]);
     rows.sort((a, b) => a[1] - b[1]);
     for (const [name, ms] of rows) console.log(`${name.padEnd(36)} ${ms.toFixed(1).padStart(7)}`);
