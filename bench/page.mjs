@@ -1,11 +1,13 @@
 #!/usr/bin/env node
 // The page's weight and start-up in headless Chromium against a local server:
 //   - every file the game's page loads on a first visit, each gzip -9, and their sum;
+//   - every file of the site, each gzip -9, against the most one file may weigh;
 //   - the time from navigation to the rules question (#box[open]), beside a blank page that
-//     loads an empty module built with the same emscripten and flags, taking turns; medians.
+//     loads an empty module built with the same emscripten and flags, taking turns; medians;
+//   - where the game's time goes: the steps of its start (page.js's marks, the files' arrival).
 // Usage: bench/page.mjs [SITE] [RUNS]   (SITE: build-web/site; RUNS: 15)
 import { execFileSync } from "node:child_process";
-import { copyFileSync, mkdirSync, readFileSync } from "node:fs";
+import { copyFileSync, mkdirSync, readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
@@ -17,6 +19,7 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const site = path.resolve(process.argv[2] ?? path.join(root, "build-web/site"));
 const runs = Number(process.argv[3] ?? 15);
 const WeightGoal = 500 * 1024;
+const FileGoal = 400 * 1024;
 const TimeGoal = 1.5;
 
 // The blank page, built beside the site with the page's own link options.
@@ -40,7 +43,25 @@ function markWhen(selector) {
   }).observe(document, { subtree: true, childList: true, attributes: true });`;
 }
 
-// Milliseconds from navigation until `selector` matches, in a fresh context (a first visit).
+// When each step of the start ended, in ms from navigation: the page's marks and the arrival
+// of its files.
+function steps() {
+  const at = {};
+  const navigation = performance.getEntriesByType("navigation")[0];
+  at["page arrived"] = navigation.responseEnd;
+  for (const entry of performance.getEntriesByType("resource")) {
+    const file = new URL(entry.name).pathname.slice(1);
+    if (/\.(js|wasm|css|woff2|txt)$/.test(file)) at[`${file} arrived`] = entry.responseEnd;
+  }
+  for (const entry of performance.getEntriesByType("mark")) {
+    if (entry.name.startsWith("start:")) at[entry.name.slice(6)] = entry.startTime;
+  }
+  at["page read (DOMContentLoaded)"] = navigation.domContentLoadedEventEnd || undefined;
+  return at;
+}
+
+// Milliseconds from navigation until `selector` matches, in a fresh context (a first visit),
+// and the steps on the way.
 async function timeOnce(browser, url, selector) {
   const context = await browser.newContext({ serviceWorkers: "block" });
   const page = await context.newPage();
@@ -48,8 +69,15 @@ async function timeOnce(browser, url, selector) {
   await page.goto(url);
   await page.waitForFunction(() => window.benchReadyAt !== undefined, null, { timeout: 30000 });
   const elapsed = await page.evaluate(() => window.benchReadyAt);
+  const trace = await page.evaluate(steps);
   await context.close();
-  return elapsed;
+  return { elapsed, trace };
+}
+
+// Every file of the site, the largest first.
+function siteFiles(folder, prefix = "") {
+  return readdirSync(path.join(folder, prefix), { withFileTypes: true }).flatMap((entry) =>
+    entry.isDirectory() ? siteFiles(folder, path.join(prefix, entry.name)) : [path.join(prefix, entry.name)]);
 }
 
 // Every file a first visit loads, until the rules question is open and the network is quiet.
@@ -91,13 +119,33 @@ async function main() {
     }
     console.log(`${"total".padEnd(32)} ${"".padStart(11)} ${kb(total).padStart(8)} KB gzip   (goal: at most ${kb(WeightGoal)} KB)`);
 
+    const packed = siteFiles(site).map((file) => [file, gzipSync(readFileSync(path.join(site, file)), { level: 9 }).length]);
+    packed.sort((a, b) => b[1] - a[1]);
+    console.log(`\n== the site's largest files, gzip -9 (goal: each at most ${kb(FileGoal)} KB)`);
+    for (const [file, bytes] of packed.slice(0, 5)) {
+      console.log(`${file.padEnd(32)} ${kb(bytes).padStart(8)} KB gzip${bytes > FileGoal ? "   over the goal" : ""}`);
+    }
+
     const gameTimes = [];
     const blankTimes = [];
+    const traces = [];
     for (let run = 0; run < runs; run += 1) {
-      gameTimes.push(await timeOnce(browser, `${game.origin}/index.html`, "#box[open]"));
-      blankTimes.push(await timeOnce(browser, `${blank.origin}/blank_page.html`, "body[data-ready]"));
+      const result = await timeOnce(browser, `${game.origin}/index.html`, "#box[open]");
+      gameTimes.push(result.elapsed);
+      traces.push(result.trace);
+      blankTimes.push((await timeOnce(browser, `${blank.origin}/blank_page.html`, "body[data-ready]")).elapsed);
     }
     const ratio = median(gameTimes) / median(blankTimes);
+    console.log(`\n== the game's start, median ms from navigation at the end of each step`);
+    const names = [...new Set(traces.flatMap((trace) => Object.keys(trace)))];
+    // A step that most runs skip (the program waiting for the page to be read) is left out.
+    const rows = names
+      .map((name) => traces.map((t) => t[name]).filter((v) => v !== undefined))
+      .map((values, i) => [names[i], values.length > runs / 2 ? median(values) : undefined])
+      .filter(([, ms]) => ms !== undefined);
+    rows.push(["rules question open", median(gameTimes)]);
+    rows.sort((a, b) => a[1] - b[1]);
+    for (const [name, ms] of rows) console.log(`${name.padEnd(36)} ${ms.toFixed(1).padStart(7)}`);
     console.log(`\n== navigation to ready, median of ${runs} runs taking turns (headless Chromium)`);
     console.log(`game: rules question open  ${median(gameTimes).toFixed(1).padStart(7)} ms`);
     console.log(`blank page: module ready   ${median(blankTimes).toFixed(1).padStart(7)} ms`);

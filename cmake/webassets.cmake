@@ -30,18 +30,19 @@ function(pelmo_web_assets SITE_DIR)
   pelmo_host_tools()
   set(here "${PROJECT_SOURCE_DIR}/data/web")
   set(stamp "${CMAKE_CURRENT_BINARY_DIR}/web-pictures.stamp")
+  # The pages' shells (pelmo_page_shell) and the manifest, filled in from the design.
+  get_property(templates GLOBAL PROPERTY PELMO_PAGE_TEMPLATES)
+  list(APPEND templates "${here}/manifest.webmanifest")
   add_custom_command(OUTPUT "${stamp}"
-    COMMAND "${PELMO_WEB_EXPORT}" "${SITE_DIR}"
+    COMMAND "${PELMO_WEB_EXPORT}" "${SITE_DIR}" ${templates}
     # Debian's python3, which has fontTools (the script says so on its first line).
     COMMAND "${PROJECT_SOURCE_DIR}/tools/web-fonts" "${PELMO_FONT_DIR}" "${SITE_DIR}"
     COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
-    DEPENDS "${PELMO_WEB_EXPORT}" "${PROJECT_SOURCE_DIR}/tools/web-fonts"
-    COMMENT "Pictures, icons and fonts for the page")
+    DEPENDS "${PELMO_WEB_EXPORT}" "${PROJECT_SOURCE_DIR}/tools/web-fonts" ${templates}
+    COMMENT "Pages, pictures, icons and fonts for the site")
   add_custom_target(web_pictures ALL DEPENDS "${stamp}")
   add_dependencies(web_pictures host_tools)
-  foreach(file manifest.webmanifest register-sw.js)
-    configure_file("${here}/${file}" "${SITE_DIR}/${file}" COPYONLY)
-  endforeach()
+  configure_file("${here}/register-sw.js" "${SITE_DIR}/register-sw.js" COPYONLY)
   # Last: the service worker lists whatever the site holds once everything else is written.
   add_custom_target(web_service_worker ALL
     COMMAND "${CMAKE_COMMAND}" -DSITE_DIR=${SITE_DIR} -DTEMPLATE=${here}/sw.js.in

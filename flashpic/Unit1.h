@@ -8,6 +8,7 @@
 
 namespace flashpic {
 
+inline constexpr const char* Caption = "Form1";
 // Client-area pixels; the outer frame of 870 x 500 less an ordinary sizeable frame.
 inline constexpr int OuterLeft = 192;
 inline constexpr int OuterTop = 114;

@@ -3,7 +3,10 @@
 // names it) and flashpic's drawing as pictures/drawing.svg, each cut to the part its control
 // shows; and both programs' icons as PNG files in SITE-FOLDER/icons/. With --png it writes the
 // same pictures as the desktop draws them, FOLDER/NAME.png, to compare with a browser's.
-// Usage: web-export SITE-FOLDER | web-export --png FOLDER
+// It also writes the design's style sheets (design-pelmo.css, design-flashpic.css) and the
+// driver's design.json, and each TEMPLATE (a page's shell, the manifest) into SITE-FOLDER
+// under its own name with its {{...}} markers filled from the design.
+// Usage: web-export SITE-FOLDER [TEMPLATE...] | web-export --png FOLDER
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -28,6 +31,7 @@
 #include "fonts.h"
 #include "picture.h"
 #include "pictures.h"
+#include "webpage.h"
 
 namespace {
 
@@ -96,6 +100,9 @@ bool WritePng(const QDir& folder, const Shown& picture) {
   return desktop.ToImage().save(folder.filePath(picture.name + ".png"));
 }
 
+// The table's green, on which the game's icons lie.
+QColor DesignGround() { return QColor(design::Red, design::Green, design::Blue); }
+
 // The icon at `size` pixels; a maskable icon has its drawing in the middle 70 % on `ground`, so
 // that the round or rounded mask of a launcher cuts only ground.
 bool WriteIcon(const QString& file, int size, const PaintIcon& paint, const QColor& ground) {
@@ -120,15 +127,47 @@ bool WriteIcons(const QDir& folder) {
   for (int size : {192, 512}) {
     const QString name = folder.filePath(QStringLiteral("pelmo-%1").arg(size));
     if (!WriteIcon(name + ".png", size, pictures::PaintGameIcon, QColor()) ||
-        !WriteIcon(name + "-maskable.png", size, pictures::PaintGameIcon, QColor(0, 128, 0))) {
+        !WriteIcon(name + "-maskable.png", size, pictures::PaintGameIcon, DesignGround())) {
       return false;
     }
   }
   return WriteIcon(folder.filePath("pelmo-180.png"), 180, pictures::PaintGameIcon,
-                   QColor(0, 128, 0)) &&
+                   DesignGround()) &&
          WriteIcon(folder.filePath("flashpic-192.png"), 192, flashpic::PaintIcon, QColor()) &&
          WriteIcon(folder.filePath("flashpic-180.png"), 180, flashpic::PaintIcon,
                    QColor(239, 239, 239));
+}
+
+bool WriteText(const QString& file, const std::string& text) {
+  QFile out(file);
+  return out.open(QIODevice::WriteOnly) &&
+         out.write(text.data(), static_cast<qint64>(text.size())) ==
+             static_cast<qint64>(text.size());
+}
+
+// The page's own files that carry the design. A template that names no design value the tool
+// knows stops the build, saying which.
+bool WriteDesign(const QDir& site, const QStringList& templates) {
+  if (!site.mkpath(".") || !WriteText(site.filePath("design-pelmo.css"), webpage::GameStyle()) ||
+      !WriteText(site.filePath("design-flashpic.css"), webpage::FlashpicStyle()) ||
+      !WriteText(site.filePath("design.json"), webpage::DriverDescription())) {
+    return false;
+  }
+  const webpage::Markers markers = webpage::DesignMarkers();
+  for (const QString& name : templates) {
+    QFile in(name);
+    if (!in.open(QIODevice::ReadOnly)) {
+      std::fprintf(stderr, "web-export: cannot read %s\n", qPrintable(name));
+      return false;
+    }
+    std::string filled, error;
+    if (!webpage::Fill(in.readAll().toStdString(), markers, filled, error)) {
+      std::fprintf(stderr, "web-export: %s: %s\n", qPrintable(name), error.c_str());
+      return false;
+    }
+    if (!WriteText(site.filePath(QFileInfo(name).fileName()), filled)) return false;
+  }
+  return true;
 }
 
 bool WriteSite(const QDir& site) {
@@ -157,15 +196,15 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QGuiApplication application(argc, argv);
   const bool png = argc == 3 && std::strcmp(argv[1], "--png") == 0;
-  if (argc != 2 && !png) {
-    std::fprintf(stderr, "usage: web-export SITE-FOLDER | web-export --png FOLDER\n");
+  if (argc < 2 || (std::strcmp(argv[1], "--png") == 0 && !png)) {
+    std::fprintf(stderr, "usage: web-export SITE-FOLDER [TEMPLATE...] | web-export --png FOLDER\n");
     return 2;
   }
   fonts::RegisterEmbeddedFonts();
-  const QDir folder(QString::fromLocal8Bit(argv[argc - 1]));
-  if (!(png ? WritePngs(folder) : WriteSite(folder))) {
-    std::fprintf(stderr, "web-export: cannot write into %s\n", argv[argc - 1]);
-    return 1;
-  }
-  return 0;
+  const QString target = QString::fromLocal8Bit(png ? argv[2] : argv[1]);
+  QStringList templates;
+  for (int i = 2; !png && i < argc; ++i) templates << QString::fromLocal8Bit(argv[i]);
+  if (png ? WritePngs(target) : WriteDesign(target, templates) && WriteSite(target)) return 0;
+  std::fprintf(stderr, "web-export: cannot write into %s\n", qPrintable(target));
+  return 1;
 }

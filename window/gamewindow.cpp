@@ -13,8 +13,6 @@
 
 namespace pelmo::window {
 
-namespace {
-
 // What a screen reader says for a picture control.
 std::string AccessibleNameFor(const design::Control& control) {
   switch (control.picture) {
@@ -37,8 +35,6 @@ std::string AccessibleNameFor(const design::Control& control) {
   return {};
 }
 
-}  // namespace
-
 GameWindow::GameWindow(Builder& builder) : form_(builder.Form()) {
   Build(builder);
   BindHandlers();
@@ -60,7 +56,7 @@ void GameWindow::Build(Builder& builder) {
             &builder.AddImage(c, design::PictureName(c), AccessibleNameFor(c));
         break;
       case design::Kind::Label:
-        Window.Labels[c.number] = &builder.AddLabel(c, c.number == 3);
+        Window.Labels[c.number] = &builder.AddLabel(c, IsStatusLine(c));
         break;
       case design::Kind::Button:
         Window.Buttons[c.number] = &builder.AddButton(c);

@@ -26,6 +26,13 @@ class Builder {
   virtual ui::Button& AddButton(const design::Control& control) = 0;
 };
 
+// What a screen reader says for a picture control.
+std::string AccessibleNameFor(const design::Control& control);
+// The label that tells the player what happens: the status line.
+constexpr bool IsStatusLine(const design::Control& control) {
+  return control.kind == design::Kind::Label && control.number == 3;
+}
+
 class GameWindow {
  public:
   // Builds every control in stacking order and binds it to the game's set of controls.

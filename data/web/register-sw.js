@@ -5,9 +5,10 @@
 'use strict';
 
 if ('serviceWorker' in navigator && !new URLSearchParams(location.search).has('driver')) {
-  window.addEventListener('load', () => {
-    // A browser may refuse (a private window, storage turned off): the page plays on without.
-    navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'})
-        .catch((error) => console.warn('PELMO: no service worker:', error));
-  });
+  // A browser may refuse (a private window, storage turned off): the page plays on without.
+  const register = () => navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'})
+      .catch((error) => console.warn('PELMO: no service worker:', error));
+  // Loaded on its own (async), it may come after the page's load.
+  if (document.readyState === 'complete') register();
+  else window.addEventListener('load', register);
 }

@@ -22,7 +22,7 @@ QFont WindowFont() {
 }  // namespace
 
 TForm1::TForm1() {
-  SetCaption("Form1");
+  SetCaption(Caption);
   SetBackground(QApplication::palette().color(QPalette::Button));
   SetFont(WindowFont());
   show_ = std::make_unique<PictureShow>(static_cast<Builder&>(*this));

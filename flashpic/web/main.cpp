@@ -1,4 +1,4 @@
-// flashpic as a web page: the picture show's window built of the page's elements. Its wait
+// flashpic as a web page: the picture show's window bound to the page's elements. Its wait
 // sleeps in the page, which drops clicks and keys until the handler has returned.
 #include "Unit1.h"
 #include "application.h"
@@ -20,10 +20,10 @@ class PageBuilder final : public flashpic::Builder {
   WebForm& Form() { return form_; }
 
   ui::Image& AddImage(const flashpic::Place& p) override {
-    return form_.Add<WebImage>(p.name, PlaceOf(p), flashpic::DrawingName, "", false, true);
+    return form_.Add<WebImage>(p.name, PlaceOf(p), true);
   }
   ui::Button& AddButton(const flashpic::Place& p, const std::string& caption) override {
-    return form_.Add<WebButton>(p.name, PlaceOf(p), caption, "regular11", true);
+    return form_.Add<WebButton>(p.name, PlaceOf(p), caption, true);
   }
   // The browser paints while the handler sleeps.
   void PaintNow(ui::Image&) override {}

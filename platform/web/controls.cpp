@@ -6,8 +6,10 @@
 
 namespace platform::web {
 
-WebControl::WebControl(WebForm& form, std::string name, const dom::Rect& place)
-    : form_(form), name_(std::move(name)), place_(place) {}
+WebControl::WebControl(WebForm& form, std::string name, const dom::Rect& place, bool visible)
+    : form_(form), name_(std::move(name)), place_(place), visible_(visible) {
+  dom::Find(name_);
+}
 
 void WebControl::SetLeft(int left) {
   place_.left = left;
@@ -31,19 +33,12 @@ void WebControl::Click() {
   form_.Handled();
 }
 
-WebImage::WebImage(WebForm& form, std::string name, const dom::Rect& place,
-                   const std::string& picture, const std::string& accessibleName, bool clickable,
-                   bool visible)
-    : WebControl(form, std::move(name), place) {
-  dom::AddPicture(Name(), place, picture, accessibleName, clickable);
-  SetVisible(visible);
-}
+WebImage::WebImage(WebForm& form, std::string name, const dom::Rect& place, bool visible)
+    : WebControl(form, std::move(name), place, visible) {}
 
 WebLabel::WebLabel(WebForm& form, std::string name, const dom::Rect& place, std::string caption,
-                   const std::string& look, bool statusLine)
-    : WebControl(form, std::move(name), place), caption_(std::move(caption)) {
-  dom::AddLabel(Name(), place, caption_, look, statusLine);
-}
+                   bool visible)
+    : WebControl(form, std::move(name), place, visible), caption_(std::move(caption)) {}
 
 // The page measures the text and sizes the element; the form never frames a label, so its
 // own rectangle need not follow.
@@ -53,11 +48,8 @@ void WebLabel::SetCaption(const std::string& caption) {
 }
 
 WebButton::WebButton(WebForm& form, std::string name, const dom::Rect& place, std::string caption,
-                     const std::string& look, bool visible)
-    : WebControl(form, std::move(name), place), caption_(std::move(caption)) {
-  dom::AddButton(Name(), place, caption_, look);
-  SetVisible(visible);
-}
+                     bool visible)
+    : WebControl(form, std::move(name), place, visible), caption_(std::move(caption)) {}
 
 void WebButton::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

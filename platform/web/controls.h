@@ -1,5 +1,5 @@
-// The three kinds of control a designed window is made of, each owning one element of the page
-// by its designed name: pictures, labels and push buttons, placed in client-area pixels and
+// The three kinds of control a designed window is made of, each owning the element of the page
+// that bears its designed name: pictures, labels and push buttons, placed in client-area pixels and
 // stacked in the order they are made. The game sees only the interfaces of ui.h.
 #pragma once
 
@@ -34,7 +34,8 @@ class WebControl : public virtual ui::Control {
   void Click() override;
 
  protected:
-  WebControl(WebForm& form, std::string name, const dom::Rect& place);
+  // The element already shows the control as designed, visible or not.
+  WebControl(WebForm& form, std::string name, const dom::Rect& place, bool visible);
 
  private:
   WebForm& form_;
@@ -48,15 +49,14 @@ class WebControl : public virtual ui::Control {
 // to the control. A clickable one (a card) is a button to a screen reader.
 class WebImage final : public WebControl, public ui::Image {
  public:
-  WebImage(WebForm& form, std::string name, const dom::Rect& place, const std::string& picture,
-           const std::string& accessibleName, bool clickable, bool visible);
+  WebImage(WebForm& form, std::string name, const dom::Rect& place, bool visible);
 };
 
 // A label that sizes itself to its text, left edge fixed.
 class WebLabel final : public WebControl, public ui::Label {
  public:
   WebLabel(WebForm& form, std::string name, const dom::Rect& place, std::string caption,
-           const std::string& look, bool statusLine);
+           bool visible);
   const std::string& Caption() const override { return caption_; }
   void SetCaption(const std::string& caption) override;
 
@@ -69,7 +69,7 @@ class WebLabel final : public WebControl, public ui::Label {
 class WebButton final : public WebControl, public ui::Button {
  public:
   WebButton(WebForm& form, std::string name, const dom::Rect& place, std::string caption,
-            const std::string& look, bool visible);
+            bool visible);
   bool Enabled() const override { return enabled_; }
   void SetEnabled(bool enabled) override;
   std::string Caption() const override { return caption_; }

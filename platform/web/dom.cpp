@@ -8,21 +8,7 @@ namespace platform::web::dom {
 namespace {
 
 // clang-format off
-EM_JS(void, JsAddPicture, (const char* id, int left, int top, int width, int height,
-                           const char* picture, const char* name, int clickable), {
-  Page.addPicture(UTF8ToString(id), [left, top, width, height], UTF8ToString(picture),
-                  UTF8ToString(name), !!clickable);
-});
-EM_JS(void, JsAddLabel, (const char* id, int left, int top, int width, int height,
-                         const char* text, const char* look, int statusLine), {
-  Page.addLabel(UTF8ToString(id), [left, top, width, height], UTF8ToString(text),
-                UTF8ToString(look), !!statusLine);
-});
-EM_JS(void, JsAddButton, (const char* id, int left, int top, int width, int height,
-                          const char* caption, const char* look), {
-  Page.addButton(UTF8ToString(id), [left, top, width, height], UTF8ToString(caption),
-                 UTF8ToString(look));
-});
+EM_JS(void, JsFind, (const char* id), { Page.find(UTF8ToString(id)); });
 EM_JS(void, JsPlace, (const char* id, int left, int top), {
   Page.place(UTF8ToString(id), left, top);
 });
@@ -61,22 +47,7 @@ std::string Utf8(const std::string& latin1) {
   return out;
 }
 
-void AddPicture(const std::string& id, const Rect& r, const std::string& picture,
-                const std::string& accessibleName, bool clickable) {
-  JsAddPicture(id.c_str(), r.left, r.top, r.width, r.height, picture.c_str(),
-               Utf8(accessibleName).c_str(), clickable);
-}
-
-void AddLabel(const std::string& id, const Rect& r, const std::string& text,
-              const std::string& look, bool statusLine) {
-  JsAddLabel(id.c_str(), r.left, r.top, r.width, r.height, Utf8(text).c_str(), look.c_str(),
-             statusLine);
-}
-
-void AddButton(const std::string& id, const Rect& r, const std::string& caption,
-               const std::string& look) {
-  JsAddButton(id.c_str(), r.left, r.top, r.width, r.height, Utf8(caption).c_str(), look.c_str());
-}
+void Find(const std::string& id) { JsFind(id.c_str()); }
 
 void Place(const std::string& id, int left, int top) { JsPlace(id.c_str(), left, top); }
 void SetHidden(const std::string& id, bool hidden) { JsSetHidden(id.c_str(), hidden); }

@@ -10,15 +10,9 @@ struct Rect {
   int left, top, width, height;
 };
 
-// A picture control; a clickable one is a button to a screen reader and can take its focus.
-void AddPicture(const std::string& id, const Rect& place, const std::string& picture,
-                const std::string& accessibleName, bool clickable);
-// A label of its designed size until its first new text, which sizes it, left edge fixed;
-// `look` names its font and colours.
-void AddLabel(const std::string& id, const Rect& place, const std::string& text,
-              const std::string& look, bool statusLine);
-void AddButton(const std::string& id, const Rect& place, const std::string& caption,
-               const std::string& look);
+// The page's markup holds every designed control's element, built from the design at build
+// time; a control finds its own by name. A page without it stops the start, saying which.
+void Find(const std::string& id);
 
 void Place(const std::string& id, int left, int top);
 void SetHidden(const std::string& id, bool hidden);

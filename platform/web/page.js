@@ -14,6 +14,8 @@ const Page = (() => {
   const OnceKeys = new Set([' ', 'Enter', 'Escape', 'ArrowUp']);
 
   const byId = (id) => document.getElementById(id);
+  // The steps of the start on the page's own clock, for a trace (bench/page.mjs reads them).
+  const mark = (step) => performance.mark(`start:${step}`);
   let ready = false;  // the program's runtime is up
   let busy = false;   // a handler runs
   let answer = null;  // answers the open box
@@ -43,45 +45,9 @@ const Page = (() => {
                                   width: `${width}px`, height: `${height}px`});
   }
 
-  function addControl(element, id, rect, look) {
-    element.id = id;
-    element.className = `control ${look}`;
-    setRect(element, rect);
-    byId('table').append(element);
-    return element;
-  }
-
-  // The picture at its own size from the control's top-left corner, clipped to the control.
-  // Every picture is hidden at start-up: it loads once the first question is open, or when
-  // its control first shows.
-  function addPicture(id, rect, picture, name, clickable) {
-    const image = document.createElement('img');
-    image.dataset.src = `pictures/${picture}.svg`;
-    image.alt = clickable ? '' : name;
-    image.draggable = false;
-    if (!clickable) return addControl(image, id, rect, 'picture');
-    const card = document.createElement('div');
-    card.setAttribute('role', 'button');
-    card.setAttribute('aria-label', name);
-    card.tabIndex = -1;  // the cursor keys reach it, Tab does not
-    card.append(image);
-    return addControl(card, id, rect, 'picture card');
-  }
-
-  function addLabel(id, rect, text, look, statusLine) {
-    const label = addControl(document.createElement('div'), id, rect, `label ${look}`);
-    label.textContent = text;
-    if (statusLine) {
-      // Its sentences are said through the speech region; said here too they would come twice.
-      label.setAttribute('role', 'status');
-      label.setAttribute('aria-live', 'off');
-    }
-  }
-
-  function addButton(id, rect, caption, look) {
-    const button = addControl(document.createElement('button'), id, rect, `button ${look}`);
-    button.type = 'button';
-    button.textContent = caption;
+  // Every control's element comes with the page's markup, written from the design.
+  function find(id) {
+    if (!byId(id)) throw new Error(`the page has no element #${id}`);
   }
 
   function place(id, left, top) {
@@ -110,11 +76,11 @@ const Page = (() => {
     byId(id).setAttribute('aria-disabled', String(disabled));
   }
 
-  // A new text sizes the label to it.
+  // A new text sizes the label to it (page.css).
   function setText(id, text) {
     const label = byId(id);
     label.textContent = text;
-    label.style.width = label.style.height = '';
+    label.classList.add('texted');
     label.classList.toggle('empty', text === '');
     reachLater();
   }
@@ -311,6 +277,7 @@ const Page = (() => {
       if (!answer && !ended && TableKeys.has(keyOf(event)) && gameKey(event)) event.preventDefault();
     });
     addEventListener('resize', fit);
+    addEventListener('load', fit);  // the page may be read before its style sheets have come
     document.fonts.ready.then(fit);  // the line asking to turn the phone wraps in its own face
   }
 
@@ -421,7 +388,7 @@ const Page = (() => {
       const bytes = response && response.ok ? await response.arrayBuffer().catch(() => null) : null;
       return [name, bytes];
     };
-    return Promise.all(files.map(fetchOne));
+    return Promise.all(files.map(fetchOne)).finally(() => mark('files'));
   }
 
   function writeFiles(fetched) {
@@ -544,6 +511,7 @@ const Page = (() => {
 
   function awaitPage() {
     if (document.readyState !== 'loading') return setUpPage();
+    mark('waits-for-page');
     Module.addRunDependency('page');
     document.addEventListener('DOMContentLoaded', () => {
       setUpPage();
@@ -572,10 +540,14 @@ const Page = (() => {
   // Runs from the page's <head>, named by the script's data-program and data-files: the
   // program, its code and the files it reads load while the rest of the page is read.
   function start(script) {
+    mark('script');
     const {program, files = ''} = script.dataset;
     programName = script.dataset.name || programName;
     const driver = new URLSearchParams(location.search).has('driver');
-    whenRead(() => byId('restart').addEventListener('click', restart));
+    whenRead(() => {
+      mark('page-read');
+      byId('restart').addEventListener('click', restart);
+    });
     const lacking = missing();
     if (lacking) return fail(lacking, `${lacking}: cannot run here`);
     const code = document.createElement('script');
@@ -585,12 +557,14 @@ const Page = (() => {
     let loaded = false;  // the program's code is compiled and instantiated
     window.Module = {
       preRun: [() => {
+        mark('program-loaded');
         loaded = true;
         writeFiles(fetched);
         awaitPage();
       }],
       // After main, which builds the window.
       postRun: [() => {
+        mark('program-started');
         ready = true;
         expose(driver);
         if (!driver) window.pelmo.create();
@@ -602,7 +576,7 @@ const Page = (() => {
     document.head.append(code);
   }
 
-  return {addPicture, addLabel, addButton, place, setHidden, setDisabled, setText, focus, frame,
+  return {find, place, setHidden, setDisabled, setText, focus, frame,
           speak, show, end, box, start};
 })();
 

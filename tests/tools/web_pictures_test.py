@@ -1,6 +1,6 @@
 """The page's pictures from web-export and web-fonts: one SVG for each picture the page asks
 for, at its control's size, self-contained, and in Chromium the same as the desktop draws it;
-and the icons the web app's manifest names."""
+the icons the web app's manifest names; and the templates web-export fills from the design."""
 import json
 import os
 import re
@@ -49,7 +49,7 @@ class WebPictures(unittest.TestCase):
         cls.site = os.path.join(cls.dir, "site")
         cls.desktop = os.path.join(cls.dir, "desktop")
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-        subprocess.run([EXPORT, cls.site], check=True, env=env, timeout=120)
+        subprocess.run([EXPORT, cls.site, MANIFEST], check=True, env=env, timeout=120)
         subprocess.run([FONTS_SCRIPT, FONT_DIR, cls.site], check=True, timeout=120)
         subprocess.run([EXPORT, "--png", cls.desktop], check=True, env=env, timeout=120)
 
@@ -87,7 +87,7 @@ class WebPictures(unittest.TestCase):
                 self.assertEqual(families - embedded, set(), "text in a face it does not hold")
 
     def test_the_manifests_icons_are_there_at_their_sizes(self):
-        with open(MANIFEST, encoding="utf-8") as f:
+        with open(os.path.join(self.site, "manifest.webmanifest"), encoding="utf-8") as f:
             icons = json.load(f)["icons"]
         self.assertEqual({icon["purpose"] for icon in icons}, {"any", "maskable"})
         for icon in icons:
@@ -121,6 +121,50 @@ class WebPictures(unittest.TestCase):
                         f"--window-size={width},{height}", f"--screenshot={shot}",
                         "file://" + page], check=True, capture_output=True, timeout=120)
         return Image.open(shot).convert("RGB")
+
+
+class WebTemplates(unittest.TestCase):
+    """A template's markers filled from the design, and a bad one refused by name."""
+
+    def export(self, text):
+        folder = tempfile.mkdtemp(prefix="web-templates-")
+        self.addCleanup(shutil.rmtree, folder)
+        template = os.path.join(folder, "page.in")
+        with open(template, "w", encoding="utf-8") as f:
+            f.write(text)
+        site = os.path.join(folder, "site")
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        run = subprocess.run([EXPORT, site, template], env=env, timeout=120,
+                             capture_output=True, text=True)
+        written = os.path.join(site, "page.in")
+        out = open(written, encoding="utf-8").read() if os.path.exists(written) else None
+        return run, out
+
+    def test_markers_filled_and_the_rest_kept(self):
+        run, out = self.export("<{{pelmo.title}}|{{pelmo.ground}}|{{flashpic.title}}> {x}")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertEqual(out, "<PELMO|#008000|Form1> {x}")
+        with open(os.path.join(os.path.dirname(MANIFEST), "manifest.webmanifest"),
+                  encoding="utf-8") as f:
+            self.assertIn("{{pelmo.ground}}", f.read(), "the manifest's colour is the design's")
+
+    def test_a_table_holds_every_control_in_stacking_order(self):
+        run, out = self.export("{{flashpic.table}}")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertEqual(re.findall(r'id="(\w+)"', out), ["Image1", "Button1"])
+        self.assertIn('data-src="pictures/drawing.svg"', out)
+        self.assertIn(">Button1</button>", out)
+
+    def test_unknown_or_open_markers_stop_the_build(self):
+        for text, said in [("{{pelmo.colour}}", "{{pelmo.colour}}"),
+                           ("a {{pelmo.title", "without its }}"),
+                           ("{{}}", "{{}}")]:
+            with self.subTest(text):
+                run, out = self.export(text)
+                self.assertEqual(run.returncode, 1)
+                self.assertIn("page.in", run.stderr)
+                self.assertIn(said, run.stderr)
+                self.assertIsNone(out, "nothing half-filled is written")
 
 
 if __name__ == "__main__":

@@ -12,9 +12,7 @@ Page& Current() {
 
 namespace platform::web::dom {
 
-void AddPicture(const std::string&, const Rect&, const std::string&, const std::string&, bool) {}
-void AddLabel(const std::string&, const Rect&, const std::string&, const std::string&, bool) {}
-void AddButton(const std::string&, const Rect&, const std::string&, const std::string&) {}
+void Find(const std::string&) {}
 void Place(const std::string&, int, int) {}
 void SetHidden(const std::string&, bool) {}
 void SetDisabled(const std::string&, bool) {}

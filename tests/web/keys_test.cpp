@@ -95,9 +95,8 @@ class KeysTest : public testing::Test {
       const int left = 10 + 90 * i;
       desktop.buttons.push_back(
           &qtForm.Add<platform::TButton>(ButtonName(i), left, 10, 80, 25, ButtonName(i), QFont()));
-      page.buttons.push_back(&webForm.Add<WebButton>(ButtonName(i),
-                                                     platform::web::dom::Rect{left, 10, 80, 25},
-                                                     ButtonName(i), "regular11", true));
+      page.buttons.push_back(&webForm.Add<WebButton>(
+          ButtonName(i), platform::web::dom::Rect{left, 10, 80, 25}, ButtonName(i), true));
     }
     desktop.Bind(qtForm);
     page.Bind(webForm);

@@ -1,6 +1,5 @@
 // One driven page: opens the game with ?driver, runs parsed script commands on it and waits
 // after each until the game is idle again, answering the boxes that open meanwhile.
-import { DesignWidth, DesignHeight } from "./design.mjs";
 
 // Longer than any handler of the game takes, short enough that a hang ends a test soon.
 const SettleMilliseconds = 20000;
@@ -122,9 +121,15 @@ export class Session {
   }
 
   // Opens the page without starting the game and waits for its module. Without a viewport of
-  // its own the page is exactly the table's size, so the table is drawn unscaled.
+  // its own the page is exactly the table's size, so the table is drawn unscaled. The table's
+  // size is the design's, as the site's build wrote it down (design.json).
   async open(origin, viewport = null) {
-    if (!viewport) await this.page.setViewportSize({ width: DesignWidth, height: DesignHeight });
+    const described = await fetch(`${origin}/design.json`);
+    if (!described.ok) throw new Error(`${origin}/design.json: ${described.status}`);
+    this.design = await described.json();
+    if (!viewport) {
+      await this.page.setViewportSize({ width: this.design.width, height: this.design.height });
+    }
     await this.page.goto(`${origin}/index.html?driver`);
     await this.page.waitForFunction(() => window.pelmo && typeof window.pelmo.state === "function", null, {
       timeout: SettleMilliseconds,
@@ -204,10 +209,11 @@ export class Session {
 
   // A real mouse click at a point of the table, in design pixels; outside the table, none.
   async clickAt(x, y) {
-    if (x < 0 || y < 0 || x >= DesignWidth || y >= DesignHeight) return;
+    const { width, height } = this.design;
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
     const box = await this.page.locator("#table").boundingBox();
     if (!box) return;  // the table is gone: the game has ended
-    const scale = box.width / DesignWidth;
+    const scale = box.width / width;
     // The design pixel's own corner: Chromium hits a control that starts at the next whole
     // pixel from any point past this one (the driver's table is unscaled, so this is exact).
     await this.page.mouse.click(box.x + x * scale, box.y + y * scale);
