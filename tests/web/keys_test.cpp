@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "fakedom.h"
-#include "qt/controls.h"
+#include "qt/formwindow.h"
 #include "web/form.h"
 
 namespace {
