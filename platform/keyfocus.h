@@ -42,10 +42,10 @@ class KeyboardFocus {
 
   // What a key does; the toolkit carries it out.
   struct Outcome {
-    bool taken = false;                  // the window takes the key: no control sees it
-    Button* press = nullptr;             // the button the key presses
-    std::optional<CursorKey> cursor;     // goes to the window's cursor
-    bool moved = false;                  // the focus went to another button
+    bool taken = false;               // the window takes the key: no control sees it
+    Button* press = nullptr;          // the button the key presses
+    std::optional<CursorKey> cursor;  // goes to the window's cursor
+    bool moved = false;               // the focus went to another button
     bool operator==(const Outcome&) const = default;
   };
   Outcome KeyPress(Key key, Modifiers modifiers);

@@ -198,7 +198,6 @@ void TForm::DropAccessibleFocus() {
   TellFocusLeft(widget);
 }
 
-
 // The marked control while it shows, and the focused button, greyed or not, while it shows,
 // the keyboard is in use and the window active.
 std::vector<QRect> TForm::Framed() const {

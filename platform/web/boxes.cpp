@@ -28,7 +28,7 @@ EM_JS(char*, JsLanguage, (), {
 
 // The reader's language, or English where the program has no words of its own for it.
 const ui::AnswerWords& Words() {
-  static const ui::AnswerWords& words = [] () -> const ui::AnswerWords& {
+  static const ui::AnswerWords& words = []() -> const ui::AnswerWords& {
     char* language = JsLanguage();
     const ui::AnswerWords* found = ui::FindAnswerWords(language);
     free(language);

@@ -42,9 +42,7 @@ void WebForm::Close() {
   dom::End();
 }
 
-void WebForm::SetCancelButton(ui::Button* button) {
-  keyboard_.SetCancelButton(button);
-}
+void WebForm::SetCancelButton(ui::Button* button) { keyboard_.SetCancelButton(button); }
 
 void WebForm::SetMarked(const ui::Control* control) {
   marked_ = dynamic_cast<const WebControl*>(control);
@@ -78,9 +76,9 @@ void WebForm::SetAccessibleFocus(const ui::Control* control) {
 
 ui::Key RuleKey(const std::string& key) {
   static const std::map<std::string, ui::Key> Keys = {
-      {"Tab", ui::Key::Tab},       {" ", ui::Key::Space},           {"Enter", ui::Key::Enter},
-      {"Escape", ui::Key::Escape}, {"ArrowLeft", ui::Key::Left},    {"ArrowRight", ui::Key::Right},
-      {"Home", ui::Key::Home},     {"End", ui::Key::End},           {"ArrowUp", ui::Key::Up},
+      {"Tab", ui::Key::Tab},        {" ", ui::Key::Space},        {"Enter", ui::Key::Enter},
+      {"Escape", ui::Key::Escape},  {"ArrowLeft", ui::Key::Left}, {"ArrowRight", ui::Key::Right},
+      {"Home", ui::Key::Home},      {"End", ui::Key::End},        {"ArrowUp", ui::Key::Up},
       {"ArrowDown", ui::Key::Down},
   };
   const auto found = Keys.find(key);
