@@ -28,6 +28,17 @@ inline bool CanBePressed(const Button& button) { return button.Visible() && butt
 // held; the other cursor keys and Tab repeat, as holding them only walks.
 bool RepeatIgnored(Key key);
 
+// The buttons of the toolkit's kind among a form's controls (owning pointers), in the order
+// they were made, which is their tab order.
+template <class ToolkitButton, class Controls>
+std::vector<Button*> ButtonsAmong(const Controls& controls) {
+  std::vector<Button*> buttons;
+  for (const auto& control : controls) {
+    if (auto* button = dynamic_cast<ToolkitButton*>(control.get())) buttons.push_back(button);
+  }
+  return buttons;
+}
+
 // The newest sentences for a screen reader that are kept; older ones were long said.
 constexpr std::size_t MaxQueuedSentences = 16;
 

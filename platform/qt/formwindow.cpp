@@ -64,7 +64,7 @@ class TForm::View final : public QScrollArea, public Described {
 };
 
 TForm::TForm()
-    : keyboard_([this] { return Buttons(); }),
+    : keyboard_([this] { return ui::ButtonsAmong<TButton>(controls_); }),
       view_(std::make_unique<View>(*this)),
       canvas_(new QWidget) {
   InstallDescriptions();

@@ -121,7 +121,6 @@ class TForm : public ui::Form {
  private:
   class View;
   void Added();
-  std::vector<ui::Button*> Buttons() const;
   std::vector<QRect> Framed() const;
   void RepaintFrames();
   void DropAccessibleFocus();

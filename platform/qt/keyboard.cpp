@@ -50,14 +50,6 @@ ui::Modifiers RuleModifiers(const QKeyEvent& event) {
           held.testFlag(Qt::MetaModifier)};
 }
 
-std::vector<ui::Button*> TForm::Buttons() const {
-  std::vector<ui::Button*> buttons;
-  for (const auto& control : controls_) {
-    if (auto* button = dynamic_cast<TButton*>(control.get())) buttons.push_back(button);
-  }
-  return buttons;
-}
-
 const TButton* TForm::FocusedButton() const {
   return static_cast<const TButton*>(keyboard_.Focused());
 }

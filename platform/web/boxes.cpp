@@ -22,7 +22,7 @@ EM_ASYNC_JS(int, JsShowBox, (const char* kind, const char* title, const char* te
                         UTF8ToString(yes), UTF8ToString(no));
 });
 EM_JS(char*, JsLanguage, (), {
-  return stringToNewUTF8(navigator.language || '');
+  return allocateUTF8(navigator.language || "");
 });
 // clang-format on
 

@@ -15,16 +15,7 @@ WebControl* WebForm::FindControl(const std::string& name) const {
   return found == controls_.end() ? nullptr : found->get();
 }
 
-WebForm::WebForm() : keyboard_([this] { return Buttons(); }) {}
-
-// The buttons in tab order, which is the order they were made in.
-std::vector<ui::Button*> WebForm::Buttons() const {
-  std::vector<ui::Button*> buttons;
-  for (const auto& control : controls_) {
-    if (auto* button = dynamic_cast<WebButton*>(control.get())) buttons.push_back(button);
-  }
-  return buttons;
-}
+WebForm::WebForm() : keyboard_([this] { return ui::ButtonsAmong<WebButton>(controls_); }) {}
 
 const WebButton* WebForm::FocusedButton() const {
   return static_cast<const WebButton*>(keyboard_.Focused());

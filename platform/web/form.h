@@ -76,7 +76,6 @@ class WebForm : public ui::Form {
   void RefreshFrames();
 
  private:
-  std::vector<ui::Button*> Buttons() const;
   std::string JoinedSentences();
 
   std::vector<std::unique_ptr<WebControl>> controls_;
