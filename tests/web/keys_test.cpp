@@ -237,11 +237,18 @@ TEST(PageKeysTest, EachKeyNameIsTheRulesKeyAndHeldKeysActOnce) {
   WebForm form;
   auto& button = form.Add<WebButton>("Button1", platform::web::dom::Rect{0, 0, 80, 25}, "one",
                                      "regular11", true);
+  for (const char* name : {"Button2", "Button3"}) {
+    form.Add<WebButton>(name, platform::web::dom::Rect{90, 0, 80, 25}, name, "regular11", true);
+  }
   int presses = 0;
   std::vector<ui::CursorKey> cursor;
   button.SetOnClick([&] { ++presses; });
   form.SetOnCursorKey([&](ui::CursorKey key) { cursor.push_back(key); });
   form.ShowAndFocus();
+  form.KeyPress({"Tab", true});
+  form.Refresh();
+  EXPECT_EQ(fakedom::Current().focused, "Button3") << "Shift+Tab back round the start";
+  form.KeyPress({"Tab"});
   form.KeyPress({" "});
   form.KeyPress({" ", false, false, false, false, true});
   form.KeyPress({"Enter", false, false, false, false, true});
