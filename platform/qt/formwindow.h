@@ -99,6 +99,9 @@ class TForm : public ui::Form {
   void FocusFirstButton();
   // The button with the keyboard focus, also while it is disabled or hidden; nullptr for none.
   const TButton* FocusedButton() const;
+  // A mouse button went down on the control (nullptr for none), before the control sees it: the
+  // frames show the mouse is in use, and a button that can be pressed takes the focus.
+  void MousePress(const TControl* under);
   // Whether the focus frame shows: the keyboard is in use and the window active.
   bool FocusFrameShows() const;
 

@@ -85,6 +85,10 @@ void TForm::MouseEvent(QObject* watched, bool fromWindowSystem) {
   for (const auto& control : controls_) {
     if (fromWindowSystem && &control->Widget() == watched) under = control.get();
   }
+  MousePress(under);
+}
+
+void TForm::MousePress(const TControl* under) {
   if (keyboard_.MousePress(under)) FollowFocus(Qt::MouseFocusReason);
   RepaintFrames();
   if (onMousePress_) onMousePress_();
