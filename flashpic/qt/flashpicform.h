@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Unit1.h"
-#include "controls.h"
+#include "formwindow.h"
 
 namespace flashpic {
 

@@ -48,7 +48,19 @@ void PrepareText() {
   if (const std::function<void()> work = std::exchange(TextWork(), {})) work();
 }
 
+namespace {
+
+std::string& Language() {
+  static std::string language;
+  return language;
+}
+
+}  // namespace
+
+const std::string& TranslationLanguage() { return Language(); }
+
 void InstallTranslations(const QLocale& locale) {
+  Language() = locale.name().toStdString();
   static QPointer<QTranslator> installed;
   delete installed.data();
   auto* translator = new QTranslator(qApp);

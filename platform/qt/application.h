@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "controls.h"
+#include "formwindow.h"
 #include "runhandler.h"
 
 namespace platform {
@@ -27,6 +27,8 @@ void PrepareText();
 // Qt's own translations for the locale, so that the boxes' buttons speak the user's language
 // (Ja and Nee on a Dutch desktop); English when none are installed for it.
 void InstallTranslations(const QLocale& locale);
+// The locale's name given to the last InstallTranslations ("nl_NL").
+const std::string& TranslationLanguage();
 
 // The window that a box belongs to: the form's, from its first showing until it closes, active
 // or not. Before that there is none, so a box about a failed start-up stands alone.

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "answerwords.h"
 #include "application.h"
 
 namespace platform {
@@ -35,6 +36,13 @@ QString ButtonText(const char* english) {
   return QCoreApplication::translate("QPlatformTheme", english);
 }
 
+// A question's buttons speak the program's words where it has them for the language, the
+// page's as well; Qt's for any other.
+QString AnswerText(std::string_view ours, const char* qts) {
+  if (ours.empty()) return ButtonText(qts);
+  return QLatin1Char('&') + QString::fromLatin1(ours.data(), static_cast<qsizetype>(ours.size()));
+}
+
 // The letter after the "&" of a button's text: "&Ja" gives J.
 QChar Mnemonic(const QString& text) {
   const qsizetype at = text.indexOf(QLatin1Char('&'));
@@ -53,7 +61,9 @@ class QuestionBox final : public QDialog {
     // Plain text buttons: the icon theme's pictures would cost more to load than the box.
     auto* buttons = new QDialogButtonBox;
     buttons->setCenterButtons(true);
-    const QString yesText = ButtonText("&Yes"), noText = ButtonText("&No");
+    const ui::AnswerWords* words = ui::FindAnswerWords(TranslationLanguage());
+    const QString yesText = AnswerText(words ? words->yes : "", "&Yes");
+    const QString noText = AnswerText(words ? words->no : "", "&No");
     yesKey_ = Mnemonic(yesText);
     noKey_ = Mnemonic(noText);
     QPushButton* yes = buttons->addButton(yesText, QDialogButtonBox::YesRole);

@@ -7,22 +7,11 @@
 
 #include <utility>
 
+#include "keyboard.h"
+
 namespace platform {
 
 namespace {
-
-bool ActsOnPress(int key) {
-  switch (key) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-    case Qt::Key_Up:
-      return true;
-    default:
-      return key >= Qt::Key_A && key <= Qt::Key_Z;
-  }
-}
 
 // An X server repeats a held key as a release and a press at the same moment. Qt tells them
 // from a real release by looking for the press in its queue; on a busy machine the press may
@@ -40,7 +29,7 @@ class HeldKeyFilter final : public QObject {
     if (IsHeldKeyIgnored(key)) return true;
     if (!press) {
       released_ = {key.key(), key.timestamp()};
-    } else if (ActsOnPress(key.key()) && key.timestamp() != 0 &&
+    } else if (ui::RepeatIgnored(RuleKey(key)) && key.timestamp() != 0 &&
                released_ == std::pair{key.key(), key.timestamp()}) {
       return true;
     }
@@ -54,16 +43,16 @@ class HeldKeyFilter final : public QObject {
 }  // namespace
 
 bool IsHeldKeyIgnored(const QKeyEvent& event) {
-  if (!event.isAutoRepeat()) return false;
-  // A translated answer letter outside A to Z still comes as a letter of text.
-  const bool letter = event.text().size() == 1 && event.text().at(0).isLetter();
-  return ActsOnPress(event.key()) || letter;
+  return event.isAutoRepeat() && ui::RepeatIgnored(RuleKey(event));
 }
 
+// The filter installed last sees an event first: installed again, it comes before every window's
+// keyboard made since.
 void IgnoreHeldKeys() {
   static QPointer<QObject> filter;  // goes with the application that owns it
-  if (filter || !qApp) return;
-  filter = new HeldKeyFilter(qApp);
+  if (!qApp) return;
+  if (!filter) filter = new HeldKeyFilter(qApp);
+  qApp->removeEventFilter(filter);
   qApp->installEventFilter(filter);
 }
 

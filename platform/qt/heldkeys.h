@@ -6,13 +6,13 @@ class QKeyEvent;
 
 namespace platform {
 
-// Whether an auto-repeated key event is dropped: Space, Enter, Return, keypad Enter, Escape, Up
-// and the letters (the boxes' answers, Y, N and their translated letters). The other cursor
-// keys and Tab still repeat: holding them only walks.
+// Whether an auto-repeated key event is dropped (see ui::RepeatIgnored): Space, Enter, Escape,
+// Up and the letters (the boxes' answers, Y, N and their translated letters).
 bool IsHeldKeyIgnored(const QKeyEvent& event);
 
 // Drops those auto-repeated presses and releases before any widget sees them, so each press,
-// each answer and each box needs a fresh press. Installed once; later calls do nothing.
+// each answer and each box needs a fresh press. Made once; each call puts it before every
+// filter installed so far.
 void IgnoreHeldKeys();
 
 }  // namespace platform

@@ -63,11 +63,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void page_click(const char* name) {
   mainForm->Refresh();
 }
 
-// A key: the DOM's key name and its modifiers (1 Shift, 2 Ctrl, 4 Alt, 8 Meta).
-extern "C" EMSCRIPTEN_KEEPALIVE void page_key(const char* key, int modifiers) {
+// A key: the DOM's key name, its modifiers (1 Shift, 2 Ctrl, 4 Alt, 8 Meta) and whether it
+// is the browser's repeat of a held key.
+extern "C" EMSCRIPTEN_KEEPALIVE void page_key(const char* key, int modifiers, int repeat) {
   if (!mainForm) return;
   mainForm->KeyPress({key, (modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0,
-                      (modifiers & 8) != 0});
+                      (modifiers & 8) != 0, repeat != 0});
   mainForm->Refresh();
 }
 

@@ -4,6 +4,10 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
+#include <string>
+
+#include "answerwords.h"
 #include "application.h"
 #include "dom.h"
 
@@ -12,10 +16,26 @@ namespace platform::web {
 namespace {
 
 // clang-format off
-EM_ASYNC_JS(int, JsShowBox, (const char* kind, const char* title, const char* text), {
-  return await Page.box(UTF8ToString(kind), UTF8ToString(title), UTF8ToString(text));
+EM_ASYNC_JS(int, JsShowBox, (const char* kind, const char* title, const char* text,
+                             const char* yes, const char* no), {
+  return await Page.box(UTF8ToString(kind), UTF8ToString(title), UTF8ToString(text),
+                        UTF8ToString(yes), UTF8ToString(no));
+});
+EM_JS(char*, JsLanguage, (), {
+  return allocateUTF8(navigator.language || "");
 });
 // clang-format on
+
+// The reader's language, or English where the program has no words of its own for it.
+const ui::AnswerWords& Words() {
+  static const ui::AnswerWords& words = []() -> const ui::AnswerWords& {
+    char* language = JsLanguage();
+    const ui::AnswerWords* found = ui::FindAnswerWords(language);
+    free(language);
+    return found ? *found : *ui::FindAnswerWords("en");
+  }();
+  return words;
+}
 
 std::function<void(DialogKind, const std::string&)>& Observer() {
   static std::function<void(DialogKind, const std::string&)> observer;
@@ -39,7 +59,9 @@ bool ShowBox(DialogKind kind, const std::string& text) {
   if (Observer()) Observer()(kind, text);
   RefreshFramesBeforeBox();
   const std::string title = kind == DialogKind::Question ? "" : ApplicationTitle();
-  return JsShowBox(KindName(kind), dom::Utf8(title).c_str(), dom::Utf8(text).c_str()) != 0;
+  const ui::AnswerWords& words = Words();
+  return JsShowBox(KindName(kind), dom::Utf8(title).c_str(), dom::Utf8(text).c_str(),
+                   std::string(words.yes).c_str(), std::string(words.no).c_str()) != 0;
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// The form's keyboard follows the desktop's rule: the focus stays on the button the player put
-// it on, also while that button is greyed or hidden, and Tab goes on from there.
+// The page's form: its keys go to the window's keyboard rule (keyfocus.h), shared with the
+// desktop, and the rule's focus and frames come back out as the page's.
 #include "form.h"
 
 #include <algorithm>
-#include <array>
+#include <cctype>
+#include <map>
 #include <utility>
 
 namespace platform::web {
@@ -14,19 +15,16 @@ WebControl* WebForm::FindControl(const std::string& name) const {
   return found == controls_.end() ? nullptr : found->get();
 }
 
-// The buttons in tab order, which is the order they were made in.
-std::vector<WebButton*> WebForm::Buttons() const {
-  std::vector<WebButton*> buttons;
-  for (const auto& control : controls_) {
-    if (auto* button = dynamic_cast<WebButton*>(control.get())) buttons.push_back(button);
-  }
-  return buttons;
+WebForm::WebForm() : keyboard_([this] { return ui::ButtonsAmong<WebButton>(controls_); }) {}
+
+const WebButton* WebForm::FocusedButton() const {
+  return static_cast<const WebButton*>(keyboard_.Focused());
 }
 
 void WebForm::ShowAndFocus() {
   shown_ = true;
   dom::Show();
-  FocusFirstButton();
+  keyboard_.FocusFirstButton();
 }
 
 void WebForm::Close() {
@@ -35,18 +33,7 @@ void WebForm::Close() {
   dom::End();
 }
 
-void WebForm::FocusFirstButton() {
-  for (WebButton* button : Buttons()) {
-    if (button->CanBePressed()) {
-      focused_ = button;
-      return;
-    }
-  }
-}
-
-void WebForm::SetCancelButton(ui::Button* button) {
-  cancelButton_ = dynamic_cast<WebButton*>(button);
-}
+void WebForm::SetCancelButton(ui::Button* button) { keyboard_.SetCancelButton(button); }
 
 void WebForm::SetMarked(const ui::Control* control) {
   marked_ = dynamic_cast<const WebControl*>(control);
@@ -56,80 +43,56 @@ void WebForm::SetMarked(const ui::Control* control) {
 // event are said as one, at its end.
 void WebForm::Announce(const std::string& text) {
   if (text.empty()) return;
-  if (!sentences_.empty()) {
-    const char last = sentences_.back();
-    sentences_ += last == '!' || last == '.' || last == '?' ? " " : ". ";
+  if (sentences_.size() == ui::MaxQueuedSentences) sentences_.pop_front();
+  sentences_.push_back(text);
+}
+
+// One update of the event's sentences, each ending as a sentence does.
+std::string WebForm::JoinedSentences() {
+  std::string said;
+  for (const std::string& text : sentences_) {
+    if (!said.empty()) {
+      const char last = said.back();
+      said += last == '!' || last == '.' || last == '?' ? " " : ". ";
+    }
+    said += text;
   }
-  sentences_ += text;
+  sentences_.clear();
+  return said;
 }
 
 void WebForm::SetAccessibleFocus(const ui::Control* control) {
   accessibleFocus_ = dynamic_cast<const WebControl*>(control);
 }
 
-// From the focused button (or from either end when none has it) to the next or previous one
-// that can be pressed; round again to itself when no other can.
-void WebForm::MoveFocus(bool forward) {
-  const std::vector<WebButton*> buttons = Buttons();
-  const int count = static_cast<int>(buttons.size());
-  const auto at = std::find(buttons.begin(), buttons.end(), focused_);
-  const int from = at != buttons.end() ? static_cast<int>(at - buttons.begin())
-                   : forward           ? -1
-                                       : count;
-  for (int step = 1; step <= count; ++step) {
-    WebButton* next = buttons[((from + (forward ? step : -step)) % count + count) % count];
-    if (!next->CanBePressed()) continue;
-    // The reader goes with the keyboard to the button, away from the card under the cursor.
-    if (next != focused_) accessibleFocus_ = nullptr;
-    focused_ = next;
-    return;
-  }
+ui::Key RuleKey(const std::string& key) {
+  static const std::map<std::string, ui::Key> Keys = {
+      {"Tab", ui::Key::Tab},        {" ", ui::Key::Space},        {"Enter", ui::Key::Enter},
+      {"Escape", ui::Key::Escape},  {"ArrowLeft", ui::Key::Left}, {"ArrowRight", ui::Key::Right},
+      {"Home", ui::Key::Home},      {"End", ui::Key::End},        {"ArrowUp", ui::Key::Up},
+      {"ArrowDown", ui::Key::Down},
+  };
+  const auto found = Keys.find(key);
+  if (found != Keys.end()) return found->second;
+  const bool letter = key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0]));
+  return letter ? ui::Key::Letter : ui::Key::Other;
 }
 
-void WebForm::PressFocusedButton() {
-  if (focused_ && focused_->CanBePressed()) focused_->Click();
-}
-
-// The cursor keys go to the window's cursor wherever the focus is, with no Shift, Ctrl or Alt;
-// with them, and Down always, they do nothing else.
-bool WebForm::OnCursorKey(const Key& key) {
-  using ui::CursorKey;
-  static constexpr std::array<std::pair<const char*, CursorKey>, 5> Keys = {{
-      {"ArrowLeft", CursorKey::Left},
-      {"ArrowRight", CursorKey::Right},
-      {"Home", CursorKey::Home},
-      {"End", CursorKey::End},
-      {"ArrowUp", CursorKey::Up},
-  }};
-  const auto found = std::find_if(Keys.begin(), Keys.end(),
-                                  [&](const auto& entry) { return key.key == entry.first; });
-  if (found == Keys.end() && key.key != "ArrowDown") return false;
-  keyboardInUse_ = true;
-  if (found != Keys.end() && key.Plain() && onCursorKey_) onCursorKey_(found->second);
-  return true;
-}
-
-// Tab and Shift+Tab move the focus (not with Ctrl or Alt); Escape presses the cancel button;
-// Space and Enter press the focused button; each only while the button can be pressed.
 void WebForm::KeyPress(const Key& key) {
-  if (closed_ || OnCursorKey(key)) return;
-  if (key.key == "Tab") {
-    keyboardInUse_ = true;
-    if (!key.ctrl && !key.alt && !key.meta) MoveFocus(!key.shift);
-  } else if (key.key == "Escape") {
-    if (key.Plain() && cancelButton_ && cancelButton_->CanBePressed()) cancelButton_->Click();
-  } else if (key.key == " " || (key.key == "Enter" && key.Plain())) {
-    PressFocusedButton();
-  }
+  if (closed_) return;
+  const ui::Key ruleKey = RuleKey(key.key);
+  if (key.repeat && ui::RepeatIgnored(ruleKey)) return;
+  const auto outcome = keyboard_.KeyPress(ruleKey, {key.shift, key.ctrl, key.alt, key.meta});
+  // The reader goes with the keyboard to the button, away from the card under the cursor.
+  if (outcome.moved) accessibleFocus_ = nullptr;
+  if (outcome.cursor && onCursorKey_) onCursorKey_(*outcome.cursor);
+  if (outcome.press) outcome.press->Click();
 }
 
-// The frames show the player the mouse is in use now, until the next Tab or cursor key.
 void WebForm::MousePress(WebControl* under) {
   if (closed_) return;
-  keyboardInUse_ = false;
   if (onMousePress_) onMousePress_();
-  auto* button = dynamic_cast<WebButton*>(under);
-  if (button && button->CanBePressed()) focused_ = button;
+  keyboard_.MousePress(under);
 }
 
 void WebForm::Handled() {
@@ -140,10 +103,11 @@ void WebForm::Handled() {
 // it shows and the keyboard is in use.
 void WebForm::RefreshFrames() {
   if (closed_) return;
-  const bool markedShows = marked_ && marked_->Visible();
+  const bool markedShows = ui::KeyboardFocus::FramedMark(marked_) != nullptr;
   dom::Frame("frame", markedShows ? &marked_->Place() : nullptr);
-  const bool focusShows = keyboardInUse_ && focused_ && focused_->Visible();
-  dom::Frame("focus-frame", focusShows ? &focused_->Place() : nullptr);
+  const WebButton* focused = FocusedButton();
+  const bool focusShows = keyboard_.FramedButton() != nullptr;
+  dom::Frame("focus-frame", focusShows ? &focused->Place() : nullptr);
 }
 
 // The frames, and the page's focus where a screen reader's is.
@@ -152,11 +116,11 @@ void WebForm::Refresh() {
   RefreshFrames();
   if (accessibleFocus_ && accessibleFocus_->Visible()) {
     dom::Focus(accessibleFocus_->Name());
-  } else if (focused_ && focused_->Visible()) {
-    dom::Focus(focused_->Name());
+  } else if (const WebButton* focused = FocusedButton(); focused && focused->Visible()) {
+    dom::Focus(focused->Name());
   }
   // After the focus, so that the reader says where it is before what happened.
-  if (!sentences_.empty()) dom::Speak(std::exchange(sentences_, {}));
+  if (!sentences_.empty()) dom::Speak(JoinedSentences());
 }
 
 }  // namespace platform::web

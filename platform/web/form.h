@@ -2,12 +2,14 @@
 // the keys, the frames and the sentences for a screen reader.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "controls.h"
+#include "keyfocus.h"
 #include "ui.h"
 
 namespace platform::web {
@@ -16,12 +18,15 @@ namespace platform::web {
 struct Key {
   std::string key;
   bool shift = false, ctrl = false, alt = false, meta = false;
-  bool Plain() const { return !shift && !ctrl && !alt && !meta; }
+  bool repeat = false;  // the browser's auto-repeat of a held key
 };
+
+// The key as the window's keyboard rule knows it.
+ui::Key RuleKey(const std::string& key);
 
 class WebForm : public ui::Form {
  public:
-  WebForm() = default;
+  WebForm();
   WebForm(const WebForm&) = delete;
   WebForm& operator=(const WebForm&) = delete;
 
@@ -55,7 +60,7 @@ class WebForm : public ui::Form {
   const ui::Control* AccessibleFocus() const override { return accessibleFocus_; }
 
   // The button with the keyboard focus, also while it is greyed or hidden; nullptr for none.
-  const WebButton* FocusedButton() const { return focused_; }
+  const WebButton* FocusedButton() const;
 
   // A key pressed anywhere on the page (see the README's keyboard section).
   void KeyPress(const Key& key);
@@ -71,22 +76,16 @@ class WebForm : public ui::Form {
   void RefreshFrames();
 
  private:
-  std::vector<WebButton*> Buttons() const;
-  void FocusFirstButton();
-  void MoveFocus(bool forward);
-  void PressFocusedButton();
-  bool OnCursorKey(const Key& key);
+  std::string JoinedSentences();
 
   std::vector<std::unique_ptr<WebControl>> controls_;
-  WebButton* cancelButton_ = nullptr;
-  WebButton* focused_ = nullptr;
+  ui::KeyboardFocus keyboard_;
   const WebControl* marked_ = nullptr;
   const WebControl* accessibleFocus_ = nullptr;
   std::function<void(ui::CursorKey)> onCursorKey_;
   ui::Handler onMousePress_;
   ui::Handler onHandled_;
-  std::string sentences_;      // what the event has said so far, said at its end as one update
-  bool keyboardInUse_ = true;  // a new window shows where the focus is
+  std::deque<std::string> sentences_;  // what the event has said so far, said at its end
   bool shown_ = false;
   bool closed_ = false;
 };

@@ -10,8 +10,6 @@ const Page = (() => {
   // The keys the table takes; the browser does nothing else with them.
   const TableKeys = new Set(['Tab', 'Escape', ' ', 'Enter', 'ArrowLeft', 'ArrowRight',
                              'ArrowUp', 'ArrowDown', 'Home', 'End']);
-  // A held key acts once: the repeats of these do nothing (the cursor and Tab keys repeat).
-  const OnceKeys = new Set([' ', 'Enter', 'Escape', 'ArrowUp']);
 
   const byId = (id) => document.getElementById(id);
   // The steps of the start on the page's own clock, for a trace (bench/page.mjs reads them).
@@ -123,17 +121,15 @@ const Page = (() => {
 
   // --- Boxes ---
 
-  // The answer letters of the buttons in the reader's language, as the desktop's boxes take
-  // them; Y and N always answer too.
-  const Words = {
-    nl: {yes: 'Ja', no: 'Nee'},
-    de: {yes: 'Ja', no: 'Nein'},
-    en: {yes: 'Yes', no: 'No'},
-  };
-  const words = Words[(navigator.language || 'en').slice(0, 2)] || Words.en;
+  // The words of a question's buttons in the reader's language, from the program; their first
+  // letters answer as the desktop's boxes take them, and Y and N always answer too.
+  let words = {yes: 'Yes', no: 'No'};
 
   // Resolves to 1 for Yes (and OK), 0 for No, once a button or key answers.
-  function box(kind, title, text) {
+  function box(kind, title, text, yes = words.yes, no = words.no) {
+    words = {yes, no};
+    byId('box-yes').textContent = yes;
+    byId('box-no').textContent = no;
     const dialog = byId('box');
     dialog.dataset.kind = kind;
     byId('box-title').textContent = title;
@@ -200,8 +196,6 @@ const Page = (() => {
 
   function setUpBox() {
     const dialog = byId('box');
-    byId('box-yes').textContent = words.yes;
-    byId('box-no').textContent = words.no;
     byId('box-yes').addEventListener('click', () => answer && answer(true));
     byId('box-no').addEventListener('click', () => answer && answer(false));
     byId('box-ok').addEventListener('click', () => answer && answer(true));
@@ -253,8 +247,8 @@ const Page = (() => {
     if (answer || ended || !TableKeys.has(key)) return;
     if (!gameKey(event)) return browserKey(event, key);
     event.preventDefault();
-    if (event.repeat && OnceKeys.has(key)) return;
-    run('page_key', ['string', 'number'], [key, modifiers(event)]);
+    // The program drops the repeats of a held key that acts once.
+    run('page_key', ['string', 'number', 'number'], [key, modifiers(event), event.repeat ? 1 : 0]);
   }
 
   function setUpTable() {

@@ -1,6 +1,6 @@
 // The platform's controls through real Qt mouse and key events: what makes a click, what a
 // hidden or disabled control does, labels sizing themselves, and the form's hit-testing.
-#include "controls.h"
+#include "formwindow.h"
 
 #include <QFontMetrics>
 #include <QPushButton>

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "application.h"
-#include "controls.h"
+#include "formwindow.h"
 
 namespace platform {
 namespace {

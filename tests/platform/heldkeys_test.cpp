@@ -15,7 +15,7 @@
 
 #include "application.h"
 #include "boxes.h"
-#include "controls.h"
+#include "formwindow.h"
 
 namespace platform {
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "fakedom.h"
-#include "qt/controls.h"
+#include "qt/formwindow.h"
 #include "web/form.h"
 
 namespace {
@@ -215,6 +215,46 @@ TEST_F(KeysTest, NoKeyActsOnceTheFormIsClosed) {
   EXPECT_TRUE(fakedom::Current().ended);
   for (const KeyCase& key : Keys) webForm.KeyPress(key.web);
   EXPECT_TRUE(page.heard.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The page's key names as the rule's keys, and the browser's repeats of a held key.
+TEST(PageKeysTest, EachKeyNameIsTheRulesKeyAndHeldKeysActOnce) {
+  const std::pair<const char*, ui::Key> names[] = {
+      {"Tab", ui::Key::Tab},        {" ", ui::Key::Space},        {"Enter", ui::Key::Enter},
+      {"Escape", ui::Key::Escape},  {"ArrowLeft", ui::Key::Left}, {"ArrowRight", ui::Key::Right},
+      {"Home", ui::Key::Home},      {"End", ui::Key::End},        {"ArrowUp", ui::Key::Up},
+      {"ArrowDown", ui::Key::Down}, {"j", ui::Key::Letter},       {"N", ui::Key::Letter},
+      {"F1", ui::Key::Other},       {"1", ui::Key::Other},        {"", ui::Key::Other},
+  };
+  for (const auto& [name, key] : names) EXPECT_EQ(platform::web::RuleKey(name), key) << name;
+
+  fakedom::Current() = {};
+  WebForm form;
+  auto& button = form.Add<WebButton>("Button1", platform::web::dom::Rect{0, 0, 80, 25}, "one",
+                                     "regular11", true);
+  for (const char* name : {"Button2", "Button3"}) {
+    form.Add<WebButton>(name, platform::web::dom::Rect{90, 0, 80, 25}, name, "regular11", true);
+  }
+  int presses = 0;
+  std::vector<ui::CursorKey> cursor;
+  button.SetOnClick([&] { ++presses; });
+  form.SetOnCursorKey([&](ui::CursorKey key) { cursor.push_back(key); });
+  form.ShowAndFocus();
+  form.KeyPress({"Tab", true});
+  form.Refresh();
+  EXPECT_EQ(fakedom::Current().focused, "Button3") << "Shift+Tab back round the start";
+  form.KeyPress({"Tab"});
+  form.KeyPress({" "});
+  form.KeyPress({" ", false, false, false, false, true});
+  form.KeyPress({"Enter", false, false, false, false, true});
+  EXPECT_EQ(presses, 1) << "a held Space or Enter";
+  form.KeyPress({"ArrowUp", false, false, false, false, true});
+  form.KeyPress({"ArrowLeft", false, false, false, false, true});
+  EXPECT_EQ(cursor, std::vector<ui::CursorKey>{ui::CursorKey::Left}) << "only Left walks on";
 }
 
 }  // namespace

@@ -82,10 +82,7 @@ void Click(platform::TControl* control) {
 // A mouse click at a point: the press gives a button that can be pressed the keyboard focus,
 // as on the screen, then the control takes the click.
 void MouseClick(platform::TControl* control) {
-  auto* button = dynamic_cast<platform::TButton*>(control);
-  if (button && button->Enabled() && button->Visible() && !Form1->Closed()) {
-    button->Widget().setFocus(Qt::MouseFocusReason);
-  }
+  if (!Form1->Closed()) Form1->MousePress(control);
   Click(control);
 }
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "controls.h"
+#include "formwindow.h"
 #include "gamewindow.h"
 
 namespace pelmo::window {
