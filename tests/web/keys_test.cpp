@@ -234,10 +234,10 @@ TEST(PageKeysTest, EachKeyNameIsTheRulesKeyAndHeldKeysActOnce) {
 
   fakedom::Current() = {};
   WebForm form;
-  auto& button = form.Add<WebButton>("Button1", platform::web::dom::Rect{0, 0, 80, 25}, "one",
-                                     "regular11", true);
+  auto& button =
+      form.Add<WebButton>("Button1", platform::web::dom::Rect{0, 0, 80, 25}, "one", true);
   for (const char* name : {"Button2", "Button3"}) {
-    form.Add<WebButton>(name, platform::web::dom::Rect{90, 0, 80, 25}, name, "regular11", true);
+    form.Add<WebButton>(name, platform::web::dom::Rect{90, 0, 80, 25}, name, true);
   }
   int presses = 0;
   std::vector<ui::CursorKey> cursor;
