@@ -10,10 +10,10 @@ import { execFileSync } from "node:child_process";
 import { copyFileSync, mkdirSync, readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { Worker } from "node:worker_threads";
 import { gzipSync } from "node:zlib";
 
 import { launch } from "../tools/web-driver/chromium.mjs";
-import { serve } from "../tools/web-driver/server.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const site = path.resolve(process.argv[2] ?? path.join(root, "build-web/site"));
@@ -99,13 +99,29 @@ async function firstVisitFiles(browser, origin) {
   return [...files].sort();
 }
 
+// Serves `folder` from a thread of its own, as a host would from its own process: served from
+// the thread that also drives the browser, each file waited on the driver's traffic.
+async function serveApart(folder) {
+  const server = new URL("../tools/web-driver/server.mjs", import.meta.url).href;
+  const worker = new Worker(`
+    const { parentPort, workerData } = require("node:worker_threads");
+    import(workerData.server).then(({ serve }) => serve(workerData.folder, null))
+      .then(({ origin }) => parentPort.postMessage(origin));`,
+    { eval: true, workerData: { server, folder } });
+  const origin = await new Promise((resolve, reject) => {
+    worker.once("message", resolve);
+    worker.once("error", reject);
+  });
+  return { origin, close: () => worker.terminate() };
+}
+
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const kb = (bytes) => (bytes / 1024).toFixed(1);
 
 async function main() {
   const blankFolder = buildBlank();
-  const game = await serve(site, null);
-  const blank = await serve(blankFolder, null);
+  const game = await serveApart(site);
+  const blank = await serveApart(blankFolder);
   const browser = await launch();
   try {
     const files = await firstVisitFiles(browser, game.origin);

@@ -1,6 +1,7 @@
 # What the page shows and keeps beside its program: the pictures (SVG) and icons, drawn by the
 # desktop's own picture code in a host build of this source tree (a page's build has no Qt),
-# the faces as web fonts, the web app's manifest and its service worker.
+# the faces as web fonts, each page's one style sheet, the web app's manifest and its service
+# worker.
 #
 # pelmo_web_assets(SITE_DIR [DEPENDS target...]): DEPENDS names the targets that write the rest
 # of the site (the programs), so that the service worker lists their files too.
@@ -33,16 +34,29 @@ function(pelmo_web_assets SITE_DIR)
   # The pages' shells (pelmo_page_shell) and the manifest, filled in from the design.
   get_property(templates GLOBAL PROPERTY PELMO_PAGE_TEMPLATES)
   list(APPEND templates "${here}/manifest.webmanifest")
+  # Each page's style sheets, for webstyles.cmake to join.
+  get_property(windows GLOBAL PROPERTY PELMO_PAGE_WINDOWS)
+  set(styles_list "${CMAKE_CURRENT_BINARY_DIR}/page-styles.cmake")
+  set(list_text "set(PELMO_PAGE_WINDOWS \"${windows}\")\n")
+  set(styles "")
+  foreach(window IN LISTS windows)
+    get_property(own GLOBAL PROPERTY PELMO_PAGE_STYLES_${window})
+    string(APPEND list_text "set(PELMO_PAGE_STYLES_${window} \"${own}\")\n")
+    list(APPEND styles ${own})
+  endforeach()
+  file(WRITE "${styles_list}" "${list_text}")
   add_custom_command(OUTPUT "${stamp}"
     COMMAND "${PELMO_WEB_EXPORT}" "${SITE_DIR}" ${templates}
     # Debian's python3, which has fontTools (the script says so on its first line).
     COMMAND "${PROJECT_SOURCE_DIR}/tools/web-fonts" "${PELMO_FONT_DIR}" "${SITE_DIR}"
+    COMMAND "${CMAKE_COMMAND}" -DSITE_DIR=${SITE_DIR} -DSTYLES_LIST=${styles_list}
+            -P "${PROJECT_SOURCE_DIR}/cmake/webstyles.cmake"
     COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
     DEPENDS "${PELMO_WEB_EXPORT}" "${PROJECT_SOURCE_DIR}/tools/web-fonts" ${templates}
+            "${PROJECT_SOURCE_DIR}/cmake/webstyles.cmake" ${styles}
     COMMENT "Pages, pictures, icons and fonts for the site")
   add_custom_target(web_pictures ALL DEPENDS "${stamp}")
   add_dependencies(web_pictures host_tools)
-  configure_file("${here}/register-sw.js" "${SITE_DIR}/register-sw.js" COPYONLY)
   # Last: the service worker lists whatever the site holds once everything else is written.
   add_custom_target(web_service_worker ALL
     COMMAND "${CMAKE_COMMAND}" -DSITE_DIR=${SITE_DIR} -DTEMPLATE=${here}/sw.js.in

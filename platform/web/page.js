@@ -394,6 +394,23 @@ const Page = (() => {
     }).finally(() => Module.removeRunDependency('files'));
   }
 
+  // The program's WebAssembly, compiled from the moment the page's script runs, while the
+  // program's script and the rest of the page come. A host that sends it with another type than
+  // application/wasm refuses the streaming compile; its bytes still compile.
+  function compileProgram(program) {
+    const url = `${program}.wasm`;
+    const bytes = () => fetch(url, {credentials: 'same-origin'}).then((response) => {
+      if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
+      return response.arrayBuffer();
+    });
+    const streamed = typeof WebAssembly.compileStreaming === 'function'
+        ? WebAssembly.compileStreaming(fetch(url, {credentials: 'same-origin'}))
+        : Promise.reject(new Error('no streaming compile'));
+    const compiled = streamed.catch(() => bytes().then((buffer) => WebAssembly.compile(buffer)));
+    compiled.catch(() => {});  // reported once the runtime asks for it (instantiateWasm)
+    return compiled;
+  }
+
   // Calls a function of the program at once, also while a handler waits in a box. (ccall would
   // take the waiting handler for this call's own and answer only when the box is closed.)
   function callNow(name, returnsString, args = []) {
@@ -513,6 +530,18 @@ const Page = (() => {
     });
   }
 
+  // Installs the service worker once the page has loaded, so that its downloads do not slow the
+  // start. A new build installs beside the running one and waits until no page of the old one
+  // is open (sw.js).
+  function registerWorker() {
+    if (!('serviceWorker' in navigator)) return;
+    // A browser may refuse (a private window, storage turned off): the page plays on without.
+    const register = () => navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'})
+        .catch((error) => console.warn(`${programName}: no service worker:`, error));
+    if (document.readyState === 'complete') register();
+    else addEventListener('load', register);
+  }
+
   // Starts the page again. A new build that waits (sw.js) takes over first when no other page
   // of this build is open, so that the new start runs it.
   async function restart() {
@@ -531,13 +560,16 @@ const Page = (() => {
     location.reload();
   }
 
-  // Runs from the page's <head>, named by the script's data-program and data-files: the
-  // program, its code and the files it reads load while the rest of the page is read.
+  // Runs from the page's <head> as soon as it has come (async), named by the script's
+  // data-program and data-files: the program, its code and the files it reads load while the
+  // rest of the page is read.
   function start(script) {
     mark('script');
     const {program, files = ''} = script.dataset;
     programName = script.dataset.name || programName;
     const driver = new URLSearchParams(location.search).has('driver');
+    // A page played by a driver keeps to the network: each run sees the files on the server.
+    if (!driver) registerWorker();
     whenRead(() => {
       mark('page-read');
       byId('restart').addEventListener('click', restart);
@@ -547,6 +579,7 @@ const Page = (() => {
     const code = document.createElement('script');
     code.src = `${program}.js`;
     watchErrors(code.src);
+    const compiled = compileProgram(program);
     const fetched = fetchFiles(files.split(/\s+/).filter(Boolean));
     let loaded = false;  // the program's code is compiled and instantiated
     window.Module = {
@@ -564,6 +597,12 @@ const Page = (() => {
         if (!driver) window.pelmo.create();
         requestAnimationFrame(() => setTimeout(loadPictures));
       }],
+      // The runtime takes the module compiled meanwhile instead of fetching and compiling it.
+      instantiateWasm: (imports, receive) => {
+        compiled.then((module) => WebAssembly.instantiate(module, imports))
+            .then((instance) => receive(instance), (error) => fail('missing', error));
+        return {};
+      },
       onAbort: (what) => fail(loaded ? 'trap' : 'missing', what),
     };
     code.onerror = () => fail('missing', `${code.src} did not load`);

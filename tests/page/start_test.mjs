@@ -128,6 +128,18 @@ test("a start that fails says so in one line, with the detail in the console", a
   });
 });
 
+test("a host that sends the program's code as any file still gets the game started", async () => {
+  const page = await newPage();
+  await page.route("**/pelmo.wasm", async (route) => {
+    const response = await route.fetch();
+    await route.fulfill({ response, headers: { ...response.headers(), "content-type": "application/octet-stream" } });
+  });
+  await page.goto(`${server.origin}/`);
+  await page.waitForFunction(() => window.pelmo?.state() === "box");
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
 test("a trap while the game runs stops it with the same line, and the page starts again", async () => {
   const page = await newPage();
   await page.goto(`${server.origin}/`);

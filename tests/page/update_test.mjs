@@ -88,7 +88,7 @@ function hashesOf(folder) {
 const picture = "pictures/back.svg";
 function makeBuildB(folder) {
   cpSync(siteA, folder, { recursive: true });
-  appendFileSync(path.join(folder, "page.css"), "\n:root { --build: B; }\n");
+  appendFileSync(path.join(folder, "style-pelmo.css"), "\n:root { --build: B; }\n");
   appendFileSync(path.join(folder, "pelmo.js"), '\nwindow.build = "B";\n');
   appendFileSync(path.join(folder, picture), "<!-- build B -->\n");
   execFileSync(process.env.PELMO_CMAKE, [
@@ -194,7 +194,7 @@ test("a new build replaces the installed one whole, never under an open game, an
   step("stale host");
   // A host that serves B's list with one file still A's: B is not kept, A stays whole.
   host.root = folder;
-  host.stale = { "page.css": siteA };
+  host.stale = { "style-pelmo.css": siteA };
   const refused = await within(page.evaluate(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
     await registration.update().catch(() => {});

@@ -1,0 +1,18 @@
+# Joins each page's style sheets into the one it links, style-WINDOW.css: the faces' rules
+# (fonts.css, from tools/web-fonts), the page's own sheets, then its design's (design-WINDOW.css,
+# from web-export). One request instead of several while the page starts; the parts leave the
+# site.
+#   cmake -DSITE_DIR=DIR -DSTYLES_LIST=FILE -P webstyles.cmake
+# STYLES_LIST sets PELMO_PAGE_WINDOWS and PELMO_PAGE_STYLES_<window> (cmake/webassets.cmake).
+include("${STYLES_LIST}")
+file(READ "${SITE_DIR}/fonts.css" faces)
+foreach(window IN LISTS PELMO_PAGE_WINDOWS)
+  set(css "${faces}")
+  foreach(part IN LISTS PELMO_PAGE_STYLES_${window} ITEMS "${SITE_DIR}/design-${window}.css")
+    file(READ "${part}" text)
+    string(APPEND css "${text}")
+  endforeach()
+  file(WRITE "${SITE_DIR}/style-${window}.css" "${css}")
+  file(REMOVE "${SITE_DIR}/design-${window}.css")
+endforeach()
+file(REMOVE "${SITE_DIR}/fonts.css")
