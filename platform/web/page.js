@@ -399,14 +399,14 @@ const Page = (() => {
   // application/wasm refuses the streaming compile; its bytes still compile.
   function compileProgram(program) {
     const url = `${program}.wasm`;
-    const bytes = () => fetch(url, {credentials: 'same-origin'}).then((response) => {
+    const load = () => fetch(url, {credentials: 'same-origin'});
+    const streamed = typeof WebAssembly.compileStreaming === 'function'
+        ? WebAssembly.compileStreaming(load())
+        : Promise.reject(new Error('no streaming compile'));
+    const compiled = streamed.catch(() => load().then((response) => {
       if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
       return response.arrayBuffer();
-    });
-    const streamed = typeof WebAssembly.compileStreaming === 'function'
-        ? WebAssembly.compileStreaming(fetch(url, {credentials: 'same-origin'}))
-        : Promise.reject(new Error('no streaming compile'));
-    const compiled = streamed.catch(() => bytes().then((buffer) => WebAssembly.compile(buffer)));
+    }).then((bytes) => WebAssembly.compile(bytes)));
     compiled.catch(() => {});  // reported once the runtime asks for it (instantiateWasm)
     return compiled;
   }
