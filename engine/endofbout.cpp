@@ -36,8 +36,9 @@ void HideAllBacks() {
 }
 
 // Yes: back to the state before a deal. No: the window closes and the program ends.
-void AskReplay() {
-  if (platform::AskYesNo("Wil jij nog een keer spelen?")) {
+platform::Task AskReplay() {
+  const bool again = co_await platform::AskYesNo("Wil jij nog een keer spelen?");
+  if (again) {
     ResetForNewGame();
   } else {
     Window.Form->Close();
@@ -45,14 +46,14 @@ void AskReplay() {
 }
 
 // The result picture is shown only while its message is open; the loser's cards vanish first.
-void DecideGame(ui::Image& picture, void (*hideLosersCards)(), const char* message) {
+platform::Task DecideGame(ui::Image& picture, void (*hideLosersCards)(), const char* message) {
   picture.Show();
   GameOver = true;
   hideLosersCards();
-  platform::ShowMessage(message);
+  co_await platform::ShowMessage(message);
   picture.Hide();
   Window.Label3().SetCaption("");
-  AskReplay();
+  co_await AskReplay();
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ void LayoutPlayerHand() {
   }
 }
 
-void RefillHands() {
+platform::Task RefillHands() {
   TableCount = 0;
   SelectedPos = 0;
   DefenceHolds = true;
@@ -84,9 +85,9 @@ void RefillHands() {
   if (DrawPos == TalonSize) Window.Image70().Hide();
   // Only once the talon is used up; an empty computer hand is a loss even if both are empty.
   if (DrawPos == TalonSize && ComputerCount == 0) {
-    DecideGame(Window.Image72(), HideAllFaces, "Je hebt verloren!");
+    co_await DecideGame(Window.Image72(), HideAllFaces, "Je hebt verloren!");
   } else if (DrawPos == TalonSize && PlayerCount == 0) {
-    DecideGame(Window.Image71(), HideAllBacks, "Je hebt gewonnen!");
+    co_await DecideGame(Window.Image71(), HideAllBacks, "Je hebt gewonnen!");
   }
 }
 

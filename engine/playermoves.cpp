@@ -67,49 +67,49 @@ void Button2Click() {
   SelectedPos = 0;
 }
 
-void Button5Click() {
-  if (!HasBeenDealt()) return;
+platform::Task Button5Click() {
+  if (!HasBeenDealt()) co_return;
   Window.Button5().SetEnabled(false);
   if (DefenceHolds) {
     DiscardTable();
-    RefillHands();
+    co_await RefillHands();
     if (!GameOver) {
       ComputerLead();
       ToggleButtonSets();
       Window.Label3().SetCaption("Tegenspeler is aan de beurt!");
     }
-    return;
+    co_return;
   }
   // The computer takes the table; the player attacks again.
   TakeTableInto(ComputerHand, ComputerCount, [] { BackImages[ComputerCount - 1]->Show(); });
-  RefillHands();
+  co_await RefillHands();
 }
 
-void Button6Click() {
-  if (!HasBeenDealt()) return;
+platform::Task Button6Click() {
+  if (!HasBeenDealt()) co_return;
   Window.Button6().SetEnabled(false);
   SelectedPos = FindSelectedCard();
   // A refused card keeps its place, raised by the click.
   if (SelectedPos == 0 || !CanBeat(SelectedPos)) {
     SelectedPos = 0;
-    return;
+    co_return;
   }
   const ui::Image* beaten = TableCards[TableCount].Image;
   LayPlayerCard(beaten->Top() + layout::PlayerBeatsDown, beaten->Left() + layout::BeatRight);
   TakeCard(PlayerHand, PlayerCount, SelectedPos);
   SelectedPos = 0;
   ComputerThrowIn();
-  if (ComputerThrewIn) return;
+  if (ComputerThrewIn) co_return;
   DiscardTable();
-  RefillHands();
+  co_await RefillHands();
   Window.Label3().SetCaption("Jij bent aan de beurt");
   if (!GameOver) ToggleButtonSets();
 }
 
-void Button7Click() {
-  if (!HasBeenDealt()) return;
+platform::Task Button7Click() {
+  if (!HasBeenDealt()) co_return;
   TakeTableInto(PlayerHand, PlayerCount, [] {});
-  RefillHands();
+  co_await RefillHands();
   if (!GameOver) ComputerLead();
 }
 

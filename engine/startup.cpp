@@ -11,8 +11,9 @@ namespace pelmo {
 
 namespace {
 
-void OfferRules() {
-  if (platform::AskYesNo("Wil jij de spelregel lezen?")) {
+platform::Task OfferRules() {
+  const bool read = co_await platform::AskYesNo("Wil jij de spelregel lezen?");
+  if (read) {
     Window.Image37().Show();
     Window.Button4().Show();
   }
@@ -41,13 +42,13 @@ void DisablePlayButtons() {
   Window.Button7().SetEnabled(false);
 }
 
-void StartUp() {
+platform::Task StartUp() {
   BindPictures();
   ReadValues();
   ReadSuits();
   // The window stands behind the question that follows.
   Window.Form->ShowAndFocus();
-  OfferRules();
+  co_await OfferRules();
   SetInitialValues();
   DisablePlayButtons();
 }

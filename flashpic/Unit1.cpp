@@ -16,15 +16,15 @@ PictureShow::PictureShow(Builder& builder)
     : Image1(builder.AddImage(Image1Place)),
       Button1(builder.AddButton(Button1Place, Button1Caption)),
       builder_(builder) {
-  Button1.SetOnClick([this] { Button1Click(); });
+  Button1.SetOnClick([this] { return Button1Click(); });
 }
 
 void PictureShow::FormCreate() { Image1.Hide(); }
 
-void PictureShow::Button1Click() {
+platform::Task PictureShow::Button1Click() {
   Image1.Show();
   builder_.PaintNow(Image1);
-  platform::Sleep(ShowMilliseconds);
+  co_await platform::Sleep(ShowMilliseconds);
   Image1.Hide();
 }
 

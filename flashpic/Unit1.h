@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "task.h"
 #include "ui.h"
 
 namespace flashpic {
@@ -44,7 +45,8 @@ class PictureShow {
   explicit PictureShow(Builder& builder);
 
   void FormCreate();
-  void Button1Click();
+  // Shows the picture for twenty seconds; done once it is hidden again.
+  platform::Task Button1Click();
 
   ui::Image& Image1;
   ui::Button& Button1;

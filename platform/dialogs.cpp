@@ -13,26 +13,35 @@ DialogResponder& Responder() {
   return responder;
 }
 
-DialogResponder& Boxes() {
-  static DialogResponder boxes;
+DialogBoxes& Boxes() {
+  static DialogBoxes boxes;
   return boxes;
 }
 
-bool Answer(DialogKind kind, const std::string& text) {
-  const DialogResponder& answer = Responder() ? Responder() : Boxes();
-  assert(answer && "a box with neither the real boxes nor a responder");
-  return answer(kind, text);
+void Ask(const BoxRequest& box, BoxAnswer::Reply reply) {
+  const std::string text(box.text);
+  if (Responder()) return reply(Responder()(box.kind, text));
+  assert(Boxes() && "a box with neither the real boxes nor a responder");
+  Boxes()(box.kind, text, reply);
 }
 
 }  // namespace
 
-bool AskYesNo(const std::string& question) { return Answer(DialogKind::Question, question); }
+BoxAnswer AskYesNo(std::string_view question) { return {Ask, {DialogKind::Question, question}}; }
 
-void ShowMessage(const std::string& text) { Answer(DialogKind::Message, text); }
+BoxAnswer ShowMessage(std::string_view text) { return {Ask, {DialogKind::Message, text}}; }
 
-void ShowErrorMessage(const std::string& text) { Answer(DialogKind::Error, text); }
+BoxAnswer ShowErrorMessage(std::string_view text) { return {Ask, {DialogKind::Error, text}}; }
 
-void InstallDialogBoxes(DialogResponder boxes) { Boxes() = std::move(boxes); }
+void InstallDialogBoxes(DialogBoxes boxes) { Boxes() = std::move(boxes); }
+
+void InstallModalBoxes(DialogResponder boxes) {
+  if (!boxes) return InstallDialogBoxes(DialogBoxes());
+  InstallDialogBoxes([boxes = std::move(boxes)](DialogKind kind, const std::string& text,
+                                                std::function<void(bool)> answered) {
+    answered(boxes(kind, text));
+  });
+}
 
 ScopedDialogResponder::ScopedDialogResponder(DialogResponder responder)
     : previous_(std::exchange(Responder(), std::move(responder))) {}

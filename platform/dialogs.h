@@ -1,29 +1,48 @@
 // The modal boxes of both programs: the yes/no question, the OK message and the error box.
 // No Qt here: the application installs the real boxes, and a test or a script can answer them
-// instead of a person.
+// instead of a person. A handler awaits a box's answer (task.h): `co_await AskYesNo(...)`.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <string_view>
+
+#include "task.h"
 
 namespace platform {
 
 enum class DialogKind { Question, Message, Error };
 
 // Given a box's kind and its text (the question, the message or the error as shown), answers
-// it: true for Yes. The answer of a message or error box is ignored.
+// it at once: true for Yes. The answer of a message or error box is ignored.
 using DialogResponder = std::function<bool(DialogKind kind, const std::string& text)>;
 
+// The real boxes: each shows the box and calls `answered` once it has been answered, exactly
+// once: at once where the box waits in a loop of its own (the desktop), later where nothing
+// may wait (the page).
+using DialogBoxes = std::function<void(DialogKind kind, const std::string& text,
+                                       std::function<void(bool yes)> answered)>;
+
+// A box to show: its kind and its text, which lives until the box is answered.
+struct BoxRequest {
+  DialogKind kind;
+  std::string_view text;
+};
+using BoxAnswer = Answer<bool, BoxRequest>;
+
 // The question stands in the title bar, the body is empty, and only Yes or No close the box.
-bool AskYesNo(const std::string& question);
-// A box with one OK button, titled with the application's title.
-void ShowMessage(const std::string& text);
+// Its answer: true for Yes.
+BoxAnswer AskYesNo(std::string_view question);
+// A box with one OK button, titled with the application's title; done once closed.
+BoxAnswer ShowMessage(std::string_view text);
 // A box with the error icon and one OK button, titled with the application's title.
-void ShowErrorMessage(const std::string& text);
+BoxAnswer ShowErrorMessage(std::string_view text);
 
 // The boxes that a person answers; the application installs them once. Without them, and
 // without a responder, a box is a programming error.
-void InstallDialogBoxes(DialogResponder boxes);
+void InstallDialogBoxes(DialogBoxes boxes);
+// The same for boxes that answer before they return, as a modal box's own loop lets them.
+void InstallModalBoxes(DialogResponder boxes);
 
 // Answers every box instead of the real ones while it lives; the one before comes back after.
 class ScopedDialogResponder {

@@ -1,9 +1,10 @@
-// The one catch of both programs.
+// The one catch of both programs, and the one handler that runs.
 #include "runhandler.h"
 
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dialogs.h"
 
@@ -16,23 +17,80 @@ std::function<void(const EInOutError&)>& FileErrorReporter() {
   return reporter;
 }
 
+bool running = false;
+std::vector<std::function<void()>>& WhenDone() {
+  static std::vector<std::function<void()>> actions;
+  return actions;
+}
+
+// A handler's run as a coroutine that nobody awaits: it ends itself when it has finished.
+struct Detached {
+  struct promise_type {
+    Detached get_return_object() { return {}; }
+    coro::suspend_never initial_suspend() noexcept { return {}; }
+    coro::suspend_never final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { std::terminate(); }  // every error is caught below
+  };
+};
+
+// The text of the error box for what a handler threw.
+std::string ErrorText(const std::exception_ptr& thrown) {
+  try {
+    std::rethrow_exception(thrown);
+  } catch (const EInOutError& error) {
+    if (!error.FileName().empty() && FileErrorReporter()) FileErrorReporter()(error);
+    return std::string(error.what()) + ".";
+  } catch (const std::exception& error) {
+    return std::string(error.what()) + ".";
+  } catch (...) {
+    return "Unbekannter Fehler.";
+  }
+}
+
+void EndRun() {
+  running = false;
+  for (auto& action : std::exchange(WhenDone(), {})) action();
+}
+
+// The error box cannot be awaited inside the catch, so the error is kept until after it.
+Detached Run(std::function<Task()> handler, std::function<void()> finished) {
+  std::exception_ptr thrown;
+  try {
+    co_await handler();
+  } catch (...) {
+    thrown = std::current_exception();
+  }
+  if (thrown) {
+    std::string text;
+    try {
+      text = ErrorText(thrown);
+    } catch (...) {
+      text = "Unbekannter Fehler.";  // a reporter that threw
+    }
+    co_await ShowErrorMessage(text);
+  }
+  if (finished) finished();
+  EndRun();
+}
+
 }  // namespace
 
 void SetFileErrorReporter(std::function<void(const EInOutError& error)> reporter) {
   FileErrorReporter() = std::move(reporter);
 }
 
-void RunHandler(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const EInOutError& error) {
-    if (!error.FileName().empty() && FileErrorReporter()) FileErrorReporter()(error);
-    ShowErrorMessage(std::string(error.what()) + ".");
-  } catch (const std::exception& error) {
-    ShowErrorMessage(std::string(error.what()) + ".");
-  } catch (...) {
-    ShowErrorMessage("Unbekannter Fehler.");
-  }
+void RunHandler(const std::function<Task()>& handler, std::function<void()> finished) {
+  if (running) return;
+  running = true;
+  Run(handler, std::move(finished));
+}
+
+bool HandlerWaits() { return running; }
+
+void WhenNoHandlerWaits(std::function<void()> action) {
+  if (!running) return action();
+  WhenDone().push_back(std::move(action));
 }
 
 }  // namespace platform

@@ -25,6 +25,11 @@ std::function<void(unsigned)>& SleepHook() {
   return hook;
 }
 
+Timer& InstalledTimer() {
+  static Timer timer;
+  return timer;
+}
+
 }  // namespace
 
 void Randomize() {
@@ -39,13 +44,24 @@ int ClockRandom(int bound) {
 
 int Random(int bound) { return RandomSource() ? RandomSource()(bound) : ClockRandom(bound); }
 
-void Sleep(unsigned milliseconds) {
+namespace {
+
+void Wait(const unsigned& milliseconds, Answer<bool, unsigned>::Reply elapsed) {
   if (SleepHook()) {
     SleepHook()(milliseconds);
-    return;
+  } else if (InstalledTimer()) {
+    return InstalledTimer()(milliseconds, [elapsed] { elapsed(true); });
+  } else {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  elapsed(true);
 }
+
+}  // namespace
+
+Answer<bool, unsigned> Sleep(unsigned milliseconds) { return {Wait, milliseconds}; }
+
+void InstallTimer(Timer timer) { InstalledTimer() = std::move(timer); }
 
 ScopedRandomSource::ScopedRandomSource(std::function<int(int)> source)
     : previous_(std::exchange(RandomSource(), std::move(source))) {}

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "task.h"
+
 namespace platform {
 
 // Reseeds the generator from the clock.
@@ -12,8 +14,13 @@ int Random(int bound);
 // Draws from the clock-seeded generator even while a replacement is in place.
 int ClockRandom(int bound);
 
-// Suspends the calling thread for the given number of milliseconds.
-void Sleep(unsigned milliseconds);
+// Waits the given number of milliseconds: `co_await Sleep(20000)`. By default the thread
+// sleeps and the caller goes on at once; where nothing may hold the thread (the page), the
+// installed timer resumes the caller later.
+Answer<bool, unsigned> Sleep(unsigned milliseconds);
+// The timer that Sleep waits on: calls `elapsed` once the time is up.
+using Timer = std::function<void(unsigned milliseconds, std::function<void()> elapsed)>;
+void InstallTimer(Timer timer);
 
 // Random answers from `source` while it lives; the source before comes back after.
 class ScopedRandomSource {
@@ -27,7 +34,8 @@ class ScopedRandomSource {
   std::function<int(int)> previous_;
 };
 
-// Sleep calls `hook` instead of waiting while it lives; the hook before comes back after.
+// Sleep calls `hook` instead of waiting, and goes on at once, while it lives; the hook before
+// comes back after.
 class ScopedSleepHook {
  public:
   explicit ScopedSleepHook(std::function<void(unsigned milliseconds)> hook);

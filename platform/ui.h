@@ -5,11 +5,17 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
+
+#include "task.h"
 
 namespace ui {
 
-// A click or key handler; every handler of both programs ignores its sender.
+// A key or mouse handler; every handler of both programs ignores its sender.
 using Handler = std::function<void()>;
+// A click handler: it may wait for a box's answer (task.h) before it has finished.
+using ClickHandler = std::function<platform::Task()>;
 
 // The keys that move a cursor over the pictures of a window; the window decides what they do.
 enum class CursorKey { Left, Right, Home, End, Up };
@@ -30,7 +36,19 @@ class Control {
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
 
-  virtual void SetOnClick(Handler handler) = 0;
+  virtual void SetClickHandler(ClickHandler handler) = 0;
+  // Binds the click: a handler that may wait returns a Task; any other runs whole.
+  template <class OnClick>
+  void SetOnClick(OnClick handler) {
+    if constexpr (std::is_same_v<std::invoke_result_t<OnClick&>, platform::Task>) {
+      SetClickHandler(std::move(handler));
+    } else {
+      SetClickHandler([handler = std::move(handler)]() mutable -> platform::Task {
+        handler();
+        co_return;
+      });
+    }
+  }
   // Runs the click handler as a mouse click on the control would; a button checks that it is
   // visible and enabled.
   virtual void Click() = 0;

@@ -69,11 +69,11 @@ void GameWindow::BindHandlers() {
   for (int k = 1; k <= DeckSize; ++k) ImageNo(k).SetOnClick([this, k] { ImageClick(k); });
   Window.Buttons[1]->SetOnClick([this] { Button1Click(); });
   Window.Buttons[2]->SetOnClick([this] { Button2Click(); });
-  Window.Buttons[3]->SetOnClick([this] { Button3Click(); });
+  Window.Buttons[3]->SetOnClick([this] { return Button3Click(); });
   Window.Buttons[4]->SetOnClick([this] { Button4Click(); });
-  Window.Buttons[5]->SetOnClick([this] { Button5Click(); });
-  Window.Buttons[6]->SetOnClick([this] { Button6Click(); });
-  Window.Buttons[7]->SetOnClick([this] { Button7Click(); });
+  Window.Buttons[5]->SetOnClick([this] { return Button5Click(); });
+  Window.Buttons[6]->SetOnClick([this] { return Button6Click(); });
+  Window.Buttons[7]->SetOnClick([this] { return Button7Click(); });
 }
 
 // Escape takes the cards, the cursor keys move the card cursor, and a mouse press hides its
@@ -92,7 +92,7 @@ void GameWindow::BindForm() {
 ui::Image& GameWindow::ImageNo(int number) const { return *Window.Images[number]; }
 ui::Label& GameWindow::StatusLine() const { return Window.Label3(); }
 
-void GameWindow::FormCreate() { StartUp(); }
+platform::Task GameWindow::FormCreate() { return StartUp(); }
 
 void GameWindow::Button1Click() {
   pelmo::Button1Click();
@@ -107,17 +107,18 @@ void GameWindow::Button2Click() {
   pelmo::Button2Click();
   commentary_.AfterThrow(onTable);
 }
-void GameWindow::Button5Click() { pelmo::Button5Click(); }
-void GameWindow::Button6Click() {
+platform::Task GameWindow::Button5Click() { return pelmo::Button5Click(); }
+platform::Task GameWindow::Button6Click() {
   const int onTable = TableCount;
-  pelmo::Button6Click();
+  co_await pelmo::Button6Click();
   commentary_.AfterThrow(onTable);
 }
-void GameWindow::Button7Click() { pelmo::Button7Click(); }
+platform::Task GameWindow::Button7Click() { return pelmo::Button7Click(); }
 
 // "close": ends the program after a confirmation; the game in progress is abandoned.
-void GameWindow::Button3Click() {
-  if (platform::AskYesNo("Wil jij het programma sluiten?")) form_.Close();
+platform::Task GameWindow::Button3Click() {
+  const bool close = co_await platform::AskYesNo("Wil jij het programma sluiten?");
+  if (close) form_.Close();
 }
 
 // The rules panel's "OK": once hidden, the panel stays hidden for the rest of the run.

@@ -42,16 +42,17 @@ class GameWindow {
   // Unbinds the game's set of controls.
   ~GameWindow();
 
-  // Runs once, right after the window is built: the game's start-up.
-  void FormCreate();
+  // Runs once, right after the window is built: the game's start-up. Every handler may wait
+  // for a box's answer before it has finished (task.h).
+  platform::Task FormCreate();
   void Button1Click();
   // Image1Click ... Image32Click, all alike.
   void ImageClick(int cardNo);
   void Button2Click();
-  void Button5Click();
-  void Button6Click();
-  void Button7Click();
-  void Button3Click();
+  platform::Task Button5Click();
+  platform::Task Button6Click();
+  platform::Task Button7Click();
+  platform::Task Button3Click();
   void Button4Click();
 
   ui::Form& Form() const { return form_; }

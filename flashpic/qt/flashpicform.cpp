@@ -47,7 +47,10 @@ ui::Button& TForm1::AddButton(const Place& p, const std::string& caption) {
 // paints it and hands it to the screen before the wait starts.
 void TForm1::PaintNow(ui::Image& image) { dynamic_cast<platform::TImage&>(image).Repaint(); }
 
-void TForm1::FormCreate() { show_->FormCreate(); }
-void TForm1::Button1Click() { show_->Button1Click(); }
+platform::Task TForm1::FormCreate() {
+  show_->FormCreate();
+  co_return;
+}
+platform::Task TForm1::Button1Click() { return show_->Button1Click(); }
 
 }  // namespace flashpic

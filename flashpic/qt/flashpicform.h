@@ -18,8 +18,8 @@ class TForm1 final : public platform::TForm, private Builder {
   platform::TImage* Image1 = nullptr;
   platform::TButton* Button1 = nullptr;
 
-  void FormCreate() override;
-  void Button1Click();
+  platform::Task FormCreate() override;
+  platform::Task Button1Click();
 
  private:
   ui::Image& AddImage(const Place& place) override;

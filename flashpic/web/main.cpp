@@ -1,5 +1,5 @@
-// flashpic as a web page: the picture show's window bound to the page's elements. Its wait
-// sleeps in the page, which drops clicks and keys until the handler has returned.
+// flashpic as a web page: the picture show's window bound to the page's elements. Its wait is a
+// timer of the page, which drops clicks, keys and taps until the handler has finished.
 #include "Unit1.h"
 #include "application.h"
 #include "boxes.h"
@@ -25,7 +25,7 @@ class PageBuilder final : public flashpic::Builder {
   ui::Button& AddButton(const flashpic::Place& p, const std::string& caption) override {
     return form_.Add<WebButton>(p.name, PlaceOf(p), caption, true);
   }
-  // The browser paints while the handler sleeps.
+  // The browser paints as soon as the handler pauses.
   void PaintNow(ui::Image&) override {}
 
  private:
@@ -40,6 +40,9 @@ int main() {
   platform::web::InstallBoxes();
   static PageBuilder builder;
   static flashpic::PictureShow show(builder);
-  platform::web::SetMainForm(builder.Form(), [] { show.FormCreate(); });
+  platform::web::SetMainForm(builder.Form(), []() -> platform::Task {
+    show.FormCreate();
+    co_return;
+  });
   return 0;
 }

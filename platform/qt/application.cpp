@@ -84,8 +84,9 @@ TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
   InstallTranslations(QLocale::system());
   SetFileErrorReporter(ReportFileError);
   // Not the active window: none is active yet while the window's first question is asked, and
-  // on some desktops a window is never activated without a keyboard.
-  InstallDialogBoxes([this](DialogKind kind, const std::string& text) {
+  // on some desktops a window is never activated without a keyboard. Each box waits in its own
+  // loop (exec), as Qt's boxes always have: the handler that asks goes on with the answer at once.
+  InstallModalBoxes([this](DialogKind kind, const std::string& text) {
     PrepareText();
     return ShowBox(kind, text, BoxOwner(mainForm_.get()));
   });
@@ -93,7 +94,7 @@ TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
 
 TApplication::~TApplication() {
   mainForm_.reset();  // before Qt goes
-  InstallDialogBoxes({});
+  InstallDialogBoxes(DialogBoxes());
   SetFileErrorReporter({});
 }
 

@@ -49,7 +49,7 @@ class TApplication {
     auto form = std::make_unique<Form>();
     reference = form.get();
     mainForm_ = std::move(form);
-    RunHandler([this] { mainForm_->FormCreate(); });
+    RunHandler([this] { return mainForm_->FormCreate(); });
   }
 
   // The program's application id, which its desktop entry is named after, and its icon: the

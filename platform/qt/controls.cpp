@@ -63,13 +63,12 @@ void TControl::SetAccessibleName(const std::string& name) {
 bool TControl::HasAccessibleFocus() const { return form_.AccessibleFocus() == this; }
 
 bool TControl::CanBeClicked() const {
-  return Visible() && !form_.Closed() && !QApplication::activeModalWidget();
+  return Visible() && !form_.Closed() && !QApplication::activeModalWidget() && !HandlerWaits();
 }
 
 void TControl::Click() {
   if (!onClick_) return;
-  RunHandler(onClick_);
-  form_.Handled();
+  RunHandler(onClick_, [this] { form_.Handled(); });
 }
 
 // --- TImage ---

@@ -40,7 +40,7 @@ class TControl : public virtual ui::Control {
   // Whether a screen reader is told that this control has the focus (see TForm).
   bool HasAccessibleFocus() const;
 
-  void SetOnClick(ui::Handler handler) override { onClick_ = std::move(handler); }
+  void SetClickHandler(ui::ClickHandler handler) override { onClick_ = std::move(handler); }
   bool HasClickHandler() const { return static_cast<bool>(onClick_); }
   // Whether a mouse click could reach the control now: it is shown, its window is open and no
   // box is open.
@@ -62,7 +62,7 @@ class TControl : public virtual ui::Control {
   TForm& form_;
   QWidget& widget_;
   std::string name_;
-  ui::Handler onClick_;
+  ui::ClickHandler onClick_;
 };
 
 // A picture control: draws its picture at the picture's own size from its top-left corner,

@@ -35,7 +35,7 @@ class TForm : public ui::Form {
   ~TForm() override;
 
   // Runs once, right after the window's controls are built (see TApplication::CreateForm).
-  virtual void FormCreate() {}
+  virtual Task FormCreate() { co_return; }
 
   // Builds a control on the client area, above every control built before it.
   template <class Control, class... Args>

@@ -1,11 +1,13 @@
-// The functions the page's script calls by their C names, one for each kind of event. The script
-// calls them only while no other handler runs and no box is open, and each ends by bringing the
-// frames and the focus up to date.
+// The functions the page's script calls by their C names, one for each kind of event. None
+// waits: a handler that asks a box pauses and goes on when the page answers it (boxes.cpp). While
+// it waits the table takes no event, and each event ends, once its handler has finished, by
+// bringing the frames and the focus up to date.
 #include "application.h"
 
 #include <emscripten.h>
 
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 #include "system.h"
@@ -20,7 +22,7 @@ std::string& Title() {
 }
 
 WebForm* mainForm = nullptr;
-std::function<void()> pendingStartUp;  // until the page asks for it
+std::function<Task()> pendingStartUp;  // until the page asks for it
 
 // The browser's console also hears which file failed: someone serving the page from the wrong
 // folder sees why.
@@ -28,16 +30,34 @@ void ReportFileError(const EInOutError& error) {
   std::fprintf(stderr, "%s: %s\n", error.FileName().c_str(), error.what());
 }
 
-// A handler sleeps without holding up the page: the browser goes on while it waits.
-void SleepInPage(unsigned milliseconds) { emscripten_sleep(milliseconds); }
+// A handler's wait is one of the browser's timers: the page goes on meanwhile.
+void Elapsed(void* pending) {
+  const std::unique_ptr<std::function<void()>> elapsed(
+      static_cast<std::function<void()>*>(pending));
+  (*elapsed)();
+}
+
+void StartTimer(unsigned milliseconds, std::function<void()> elapsed) {
+  emscripten_async_call(Elapsed, new std::function<void()>(std::move(elapsed)),
+                        static_cast<int>(milliseconds));
+}
+
+// Whether the main form takes the page's events now: not once it has closed, nor while a
+// handler waits.
+bool TakesEvents() { return mainForm && !mainForm->Closed() && !HandlerWaits(); }
+
+// The frames, the focus and the event's sentences, once the event's handler has finished.
+void RefreshWhenHandled() {
+  WhenNoHandlerWaits([] { mainForm->Refresh(); });
+}
 
 }  // namespace
 
 void SetApplicationTitle(std::string title) { Title() = std::move(title); }
 const std::string& ApplicationTitle() { return Title(); }
 
-void SetMainForm(WebForm& form, std::function<void()> formCreate) {
-  static ScopedSleepHook sleep(SleepInPage);
+void SetMainForm(WebForm& form, std::function<Task()> formCreate) {
+  InstallTimer(StartTimer);
   SetFileErrorReporter(ReportFileError);
   mainForm = &form;
   pendingStartUp = std::move(formCreate);
@@ -49,32 +69,36 @@ void RefreshFramesBeforeBox() {
 
 // The start-up, once; a start-up that failed before the table showed leaves that to here.
 extern "C" EMSCRIPTEN_KEEPALIVE void page_create() {
-  if (!mainForm || !pendingStartUp) return;
-  RunHandler(std::exchange(pendingStartUp, {}));
-  if (!mainForm->Shown() && !mainForm->Closed()) mainForm->ShowAndFocus();
-  mainForm->Refresh();
+  if (!mainForm || !pendingStartUp || HandlerWaits()) return;
+  RunHandler(std::exchange(pendingStartUp, {}), [] {
+    if (!mainForm->Shown() && !mainForm->Closed()) mainForm->ShowAndFocus();
+  });
+  RefreshWhenHandled();
 }
+
+// Whether a handler has started and waits (for a box's answer or for time to pass).
+extern "C" EMSCRIPTEN_KEEPALIVE int page_waits() { return HandlerWaits() ? 1 : 0; }
 
 // A click on the control of that name, as a mouse click on it would be.
 extern "C" EMSCRIPTEN_KEEPALIVE void page_click(const char* name) {
-  if (!mainForm || mainForm->Closed()) return;
+  if (!TakesEvents()) return;
   WebControl* control = mainForm->FindControl(name);
   if (control && control->Visible()) control->Click();
-  mainForm->Refresh();
+  RefreshWhenHandled();
 }
 
 // A key: the DOM's key name, its modifiers (1 Shift, 2 Ctrl, 4 Alt, 8 Meta) and whether it
 // is the browser's repeat of a held key.
 extern "C" EMSCRIPTEN_KEEPALIVE void page_key(const char* key, int modifiers, int repeat) {
-  if (!mainForm) return;
+  if (!TakesEvents()) return;
   mainForm->KeyPress({key, (modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0,
                       (modifiers & 8) != 0, repeat != 0});
-  mainForm->Refresh();
+  RefreshWhenHandled();
 }
 
 // A mouse button or a finger went down on the table, on the control of that name or on none.
 extern "C" EMSCRIPTEN_KEEPALIVE void page_press(const char* name) {
-  if (!mainForm) return;
+  if (!TakesEvents()) return;
   mainForm->MousePress(mainForm->FindControl(name));
   mainForm->Refresh();
 }

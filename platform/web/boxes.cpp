@@ -1,11 +1,12 @@
-// Each box is handed to the page's script, which shows the dialog and resolves once a button
-// (or a key the desktop's boxes take) answers it; Asyncify keeps the handler's stack meanwhile.
+// Each box is handed to the page's script, which shows the dialog and, once a button (or a key
+// the desktop's boxes take) answers it, calls page_answer; the handler that asked then goes on.
 #include "boxes.h"
 
 #include <emscripten.h>
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "answerwords.h"
 #include "application.h"
@@ -16,10 +17,10 @@ namespace platform::web {
 namespace {
 
 // clang-format off
-EM_ASYNC_JS(int, JsShowBox, (const char* kind, const char* title, const char* text,
-                             const char* yes, const char* no), {
-  return await Page.box(UTF8ToString(kind), UTF8ToString(title), UTF8ToString(text),
-                        UTF8ToString(yes), UTF8ToString(no));
+EM_JS(void, JsOpenBox, (const char* kind, const char* title, const char* text,
+                        const char* yes, const char* no), {
+  Page.box(UTF8ToString(kind), UTF8ToString(title), UTF8ToString(text),
+           UTF8ToString(yes), UTF8ToString(no));
 });
 EM_JS(char*, JsLanguage, (), {
   return allocateUTF8(navigator.language || "");
@@ -35,6 +36,12 @@ const ui::AnswerWords& Words() {
     return found ? *found : *ui::FindAnswerWords("en");
   }();
   return words;
+}
+
+// Goes on with the handler that waits for the open box.
+std::function<void(bool)>& Answered() {
+  static std::function<void(bool)> answered;
+  return answered;
 }
 
 std::function<void(DialogKind, const std::string&)>& Observer() {
@@ -55,18 +62,24 @@ const char* KindName(DialogKind kind) {
 }
 
 // The question stands alone as the box's heading; the others carry the program's name above.
-bool ShowBox(DialogKind kind, const std::string& text) {
+void OpenBox(DialogKind kind, const std::string& text, std::function<void(bool)> answered) {
   if (Observer()) Observer()(kind, text);
   RefreshFramesBeforeBox();
+  Answered() = std::move(answered);
   const std::string title = kind == DialogKind::Question ? "" : ApplicationTitle();
   const ui::AnswerWords& words = Words();
-  return JsShowBox(KindName(kind), dom::Utf8(title).c_str(), dom::Utf8(text).c_str(),
-                   std::string(words.yes).c_str(), std::string(words.no).c_str()) != 0;
+  JsOpenBox(KindName(kind), dom::Utf8(title).c_str(), dom::Utf8(text).c_str(),
+            std::string(words.yes).c_str(), std::string(words.no).c_str());
 }
 
 }  // namespace
 
-void InstallBoxes() { InstallDialogBoxes(ShowBox); }
+void InstallBoxes() { InstallDialogBoxes(OpenBox); }
+
+// The open box's answer, 1 for Yes (and OK); without a box open, nothing happens.
+extern "C" EMSCRIPTEN_KEEPALIVE void page_answer(int yes) {
+  if (auto answered = std::exchange(Answered(), {})) answered(yes != 0);
+}
 
 void SetBoxObserver(std::function<void(DialogKind, const std::string&)> observer) {
   Observer() = std::move(observer);

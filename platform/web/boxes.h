@@ -1,5 +1,5 @@
-// The page's boxes: one modal dialog over the table. The handler that opens one waits, the
-// page running on, until it is answered.
+// The page's boxes: one modal dialog over the table. The handler that opens one pauses, the
+// page running on, until the page's script hands in the answer (page_answer).
 #pragma once
 
 #include <functional>

@@ -29,8 +29,7 @@ void WebControl::SetVisible(bool visible) {
 
 void WebControl::Click() {
   if (!onClick_) return;
-  RunHandler(onClick_);
-  form_.Handled();
+  RunHandler(onClick_, [this] { form_.Handled(); });
 }
 
 WebImage::WebImage(WebForm& form, std::string name, const dom::Rect& place, bool visible)

@@ -28,7 +28,7 @@ class WebControl : public virtual ui::Control {
   // The rectangle the control covers, for the frames.
   const dom::Rect& Place() const { return place_; }
 
-  void SetOnClick(ui::Handler handler) override { onClick_ = std::move(handler); }
+  void SetClickHandler(ui::ClickHandler handler) override { onClick_ = std::move(handler); }
   // Runs the click handler as a mouse click on the control would; errors end in the error box,
   // and the form hears that a handler ran.
   void Click() override;
@@ -42,7 +42,7 @@ class WebControl : public virtual ui::Control {
   std::string name_;
   dom::Rect place_;
   bool visible_ = true;
-  ui::Handler onClick_;
+  ui::ClickHandler onClick_;
 };
 
 // A picture control: its picture at the picture's own size from the top-left corner, clipped

@@ -15,27 +15,32 @@ const Page = (() => {
   // The steps of the start on the page's own clock, for a trace (bench/page.mjs reads them).
   const mark = (step) => performance.mark(`start:${step}`);
   let ready = false;  // the program's runtime is up
-  let busy = false;   // a handler runs
   let answer = null;  // answers the open box
   let ended = false;
   let failed = false;
 
+  // 'busy' while a handler of the program waits for its time to pass (flashpic's picture).
   function state() {
-    return failed ? 'failed' : answer ? 'box' : busy ? 'busy' : 'idle';
+    if (failed) return 'failed';
+    if (answer) return 'box';
+    return ready && Module._page_waits() ? 'busy' : 'idle';
   }
 
-  // Calls into the program while nothing else runs there; anything that comes meanwhile is
-  // dropped, as a window under a box or a busy program takes no input.
-  async function run(name, types = [], args = []) {
-    if (!ready || state() !== 'idle') return;
-    busy = true;
+  // Calls into the program, whose code never waits: a handler that asks a box pauses and goes
+  // on when the box is answered. A trap of the program stops the page.
+  function call(name, returns = null, types = [], args = []) {
     try {
-      await Module.ccall(name, null, types, args, {async: true});
+      return Module.ccall(name, returns, types, args);
     } catch (error) {
       fail('trap', error);
-    } finally {
-      busy = false;
+      return null;
     }
+  }
+
+  // An event for the program while nothing there waits; anything that comes meanwhile is
+  // dropped, as a window under a box or a busy program takes no input.
+  function run(name, types = [], args = []) {
+    if (ready && state() === 'idle') call(name, null, types, args);
   }
 
   function setRect(element, [left, top, width, height]) {
@@ -125,7 +130,8 @@ const Page = (() => {
   // letters answer as the desktop's boxes take them, and Y and N always answer too.
   let words = {yes: 'Yes', no: 'No'};
 
-  // Resolves to 1 for Yes (and OK), 0 for No, once a button or key answers.
+  // Opens the box; a button or key answers it by handing the answer to the program, 1 for Yes
+  // (and OK), 0 for No, where the handler that asked goes on (and may open the next box).
   function box(kind, title, text, yes = words.yes, no = words.no) {
     words = {yes, no};
     byId('box-yes').textContent = yes;
@@ -140,15 +146,13 @@ const Page = (() => {
     byId('box-ok').hidden = question;
     dialog.setAttribute('aria-labelledby', question ? 'box-text' : 'box-title');
     dialog.setAttribute('aria-describedby', question ? '' : 'box-text');
-    return new Promise((resolve) => {
-      answer = (yes) => {
-        answer = null;
-        dialog.close();
-        resolve(yes ? 1 : 0);
-      };
-      dialog.showModal();
-      byId(question ? 'box-yes' : 'box-ok').focus();
-    });
+    answer = (yes) => {
+      answer = null;
+      dialog.close();
+      call('page_answer', null, ['number'], [yes ? 1 : 0]);
+    };
+    dialog.showModal();
+    byId(question ? 'box-yes' : 'box-ok').focus();
   }
 
   // The box's buttons that show, in their order.
@@ -257,7 +261,7 @@ const Page = (() => {
     table.addEventListener('mousedown', (event) => event.preventDefault());
     table.addEventListener('pointerdown', (event) => {
       const control = event.target.closest('.control');
-      if (ready && state() === 'idle') callNow('page_press', false, [control ? control.id : '']);
+      run('page_press', ['string'], [control ? control.id : '']);
     });
     table.addEventListener('click', (event) => {
       const control = event.target.closest('.control');
@@ -411,23 +415,6 @@ const Page = (() => {
     return compiled;
   }
 
-  // Calls a function of the program at once, also while a handler waits in a box. (ccall would
-  // take the waiting handler for this call's own and answer only when the box is closed.)
-  function callNow(name, returnsString, args = []) {
-    const strings = [];
-    const words = args.map((arg) => {
-      if (typeof arg !== 'string') return arg;
-      strings.push(Module.allocateUTF8(arg));
-      return strings[strings.length - 1];
-    });
-    try {
-      const result = Module[`_${name}`](...words);
-      return returnsString ? Module.UTF8ToString(result) : result;
-    } finally {
-      strings.forEach((pointer) => Module._free(pointer));
-    }
-  }
-
   // What a driver (or the console) sees. The script driver's hooks only where a driver loads the
   // page and the program has them; they take any value, as text or a number.
   function expose(driver) {
@@ -437,15 +424,17 @@ const Page = (() => {
     };
     if (driver && Module._pelmo_parse) {
       const words = (numbers) => (Array.isArray(numbers) ? numbers.join(' ') : String(numbers));
+      const text = (name, types = [], args = []) => Module.ccall(name, 'string', types, args);
       Object.assign(window.pelmo, {
-        parse: (line, lineNo) => callNow('pelmo_parse', true, [String(line), Number(lineNo) | 0]),
+        parse: (line, lineNo) => text('pelmo_parse', ['string', 'number'],
+                                      [String(line), Number(lineNo) | 0]),
         order: (numbers) => {
-          const refused = JSON.parse(callNow('pelmo_order', true, [words(numbers)]));
+          const refused = JSON.parse(text('pelmo_order', ['string'], [words(numbers)]));
           if (refused.error) throw new Error(refused.error);
         },
-        answer: (yes) => { callNow('pelmo_answer', false, [yes ? 1 : 0]); },
-        reply: () => callNow('pelmo_reply', true),
-        dump: () => callNow('pelmo_dump', true),
+        answer: (yes) => { Module.ccall('pelmo_answer', null, ['number'], [yes ? 1 : 0]); },
+        reply: () => text('pelmo_reply'),
+        dump: () => text('pelmo_dump'),
       });
     }
   }

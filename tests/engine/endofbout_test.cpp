@@ -29,7 +29,7 @@ TEST_F(EndOfBoutTest, TheComputerDrawsFirstAndTheTalonRunsOut) {
   SelectedPos = 1;
   DefenceHolds = false;
 
-  RefillHands();
+  platform::Finish(RefillHands());
 
   EXPECT_EQ(Numbers(ComputerHand, ComputerCount), Cards({"D7", "D8", "D9", "D10", "C7", "C8"}));
   EXPECT_EQ(Numbers(PlayerHand, PlayerCount), Cards({"H7", "H8", "C9"}));
@@ -51,7 +51,7 @@ TEST_F(EndOfBoutTest, LargeHandsDrawNothingAndKeepEveryCard) {
   GivePlayer(
       {"H7", "H8", "H9", "H10", "HB", "HD", "HK", "HA", "C7", "C8", "C9", "C10", "CB", "CD"});
   SetTalon(20, {});
-  RefillHands();
+  platform::Finish(RefillHands());
   EXPECT_EQ(DrawPos, 20);
   EXPECT_EQ(ComputerCount, 7);
   EXPECT_EQ(PlayerCount, 14);
@@ -76,7 +76,7 @@ TEST_P(GameEndTest, TheLossIsTestedBeforeTheWin) {
   SetTalon(32);
   answer_ = true;
 
-  RefillHands();
+  platform::Finish(RefillHands());
 
   if (o.message == nullptr) {
     EXPECT_FALSE(GameOver);
@@ -109,7 +109,7 @@ TEST_F(EndOfBoutTest, TheResultPictureShowsOnlyWhileTheMessageIsOpen) {
     }
     return true;
   });
-  RefillHands();
+  platform::Finish(RefillHands());
   EXPECT_TRUE(lossShownDuringMessage);
   EXPECT_TRUE(facesHiddenDuringMessage);
 }
@@ -117,7 +117,7 @@ TEST_F(EndOfBoutTest, TheResultPictureShowsOnlyWhileTheMessageIsOpen) {
 TEST_F(EndOfBoutTest, AWinHidesTheComputersCards) {
   GiveComputer({"D7", "D8"});
   SetTalon(32);
-  RefillHands();
+  platform::Finish(RefillHands());
   EXPECT_EQ(VisibleBacks(), 0);
 }
 
@@ -125,7 +125,7 @@ TEST_F(EndOfBoutTest, NoToTheReplayClosesTheWindow) {
   GiveComputer({"D7"});
   SetTalon(32);
   answer_ = false;
-  RefillHands();
+  platform::Finish(RefillHands());
   EXPECT_TRUE(GameOver);
   EXPECT_TRUE(window_.form.closed);
   EXPECT_FALSE(Button(1).enabled) << "no reset after No";

@@ -46,7 +46,7 @@ int BlackPixels(const QImage& image, const QRect& area) {
 
 class FlashpicForm : public ::testing::Test {
  protected:
-  FlashpicForm() { form.FormCreate(); }
+  FlashpicForm() { platform::Finish(form.FormCreate()); }
 
   // Shows the window as the program starts it and waits until it is drawn.
   void ShowWindow() {

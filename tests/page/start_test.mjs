@@ -153,6 +153,8 @@ test("a trap while the game runs stops it with the same line, and the page start
   assert.equal(await page.evaluate(() => window.pelmo.state()), "failed");
   await page.click("#restart");
   await page.waitForFunction(() => window.pelmo?.state() === "box");
+  await page.click("#box-no");
+  await page.waitForFunction(() => window.pelmo.state() === "idle");
 
   // A trap outside any handler of the page, as from the console.
   await page.evaluate(() => setTimeout(() => Module._page_key(-1, 0)));

@@ -13,22 +13,24 @@ namespace {
 
 TEST(HooksTest, DialogRespondersNestAndRestore) {
   std::vector<std::string> outer, inner;
-  {
+  Finish([&]() -> Task {
     ScopedDialogResponder first([&](DialogKind, const std::string& text) {
       outer.push_back(text);
       return true;
     });
-    EXPECT_TRUE(AskYesNo("one"));
+    const bool one = co_await AskYesNo("one");
+    EXPECT_TRUE(one);
     {
       ScopedDialogResponder second([&](DialogKind kind, const std::string& text) {
         inner.push_back(text);
         return kind != DialogKind::Question;
       });
-      EXPECT_FALSE(AskYesNo("two"));
-      ShowMessage("three");
+      const bool two = co_await AskYesNo("two");
+      EXPECT_FALSE(two);
+      co_await ShowMessage("three");
     }
-    ShowErrorMessage("four");
-  }
+    co_await ShowErrorMessage("four");
+  }());
   EXPECT_EQ(outer, (std::vector<std::string>{"one", "four"}));
   EXPECT_EQ(inner, (std::vector<std::string>{"two", "three"}));
 }
@@ -50,16 +52,18 @@ TEST(HooksTest, RandomSourcesNestAndRestore) {
   }
 }
 
+Task SleepFor(unsigned milliseconds) { co_await Sleep(milliseconds); }
+
 TEST(HooksTest, SleepHooksNestAndRestore) {
   std::vector<unsigned> slept;
   {
     ScopedSleepHook first([&](unsigned ms) { slept.push_back(ms); });
-    Sleep(20000);
+    Finish(SleepFor(20000));
     {
       ScopedSleepHook second([&](unsigned ms) { slept.push_back(ms + 1); });
-      Sleep(5);
+      Finish(SleepFor(5));
     }
-    Sleep(7);
+    Finish(SleepFor(7));
   }
   EXPECT_EQ(slept, (std::vector<unsigned>{20000, 6, 7}));
 }

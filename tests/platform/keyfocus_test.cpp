@@ -23,7 +23,7 @@ class PlainControl : public virtual ui::Control {
   void SetTop(int) override {}
   bool Visible() const override { return visible; }
   void SetVisible(bool value) override { visible = value; }
-  void SetOnClick(ui::Handler) override {}
+  void SetClickHandler(ui::ClickHandler) override {}
   void Click() override {}
   std::string name;
   bool visible = true;

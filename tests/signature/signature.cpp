@@ -124,7 +124,7 @@ Signature BehaviourSignature(std::uint32_t seed, int events) {
     GameStateGuard guard;
     pelmo::window::TForm1 form;
     ++result.sessions;
-    platform::RunHandler([&] { form.FormCreate(); });
+    platform::RunHandler([&] { return form.FormCreate(); });
     RandomPlayer player(form, rng);
     const WindowHash window(form);
     while (done < events && !form.Closed()) {

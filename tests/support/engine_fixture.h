@@ -51,11 +51,11 @@ class EngineTest : public testing::Test {
       case 2:
         return pelmo::Button2Click();
       case 5:
-        return pelmo::Button5Click();
+        return platform::Finish(pelmo::Button5Click());
       case 6:
-        return pelmo::Button6Click();
+        return platform::Finish(pelmo::Button6Click());
       case 7:
-        return pelmo::Button7Click();
+        return platform::Finish(pelmo::Button7Click());
     }
     ADD_FAILURE() << "Button" << number << " is no button of the game";
   }

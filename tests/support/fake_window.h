@@ -22,15 +22,15 @@ class FakeControl : public virtual ui::Control {
   void SetTop(int value) override { top = value; }
   bool Visible() const override { return visible; }
   void SetVisible(bool value) override { visible = value; }
-  void SetOnClick(ui::Handler handler) override { onClick = std::move(handler); }
+  void SetClickHandler(ui::ClickHandler handler) override { onClick = std::move(handler); }
   void Click() override {
-    if (onClick) onClick();
+    if (onClick) platform::Finish(onClick());
   }
 
   std::string name;
   int left = 0, top = 0;
   bool visible = true;
-  ui::Handler onClick;
+  ui::ClickHandler onClick;
 };
 
 class FakeImage final : public FakeControl, public ui::Image {};

@@ -195,7 +195,7 @@ TEST_F(CursorTest, TheEndOfTheGameTakesTheCursorAway) {
 
 // While a box is open the window takes no input, the cursor keys included.
 TEST_F(CursorTest, KeysGoNowhereWhileABoxIsOpen) {
-  platform::InstallDialogBoxes([this](platform::DialogKind kind, const std::string& text) {
+  platform::InstallModalBoxes([this](platform::DialogKind kind, const std::string& text) {
     return platform::ShowBox(kind, text, &form_->Widget());
   });
   platform::ScopedDialogResponder realBoxes({});  // the real boxes, not the test's answers
@@ -208,7 +208,7 @@ TEST_F(CursorTest, KeysGoNowhereWhileABoxIsOpen) {
     QTest::keyClick(box, Qt::Key_N);  // No: the program goes on
   });
   form_->Button3->Click();  // "close" asks
-  platform::InstallDialogBoxes({});
+  platform::InstallDialogBoxes(platform::DialogBoxes());
   EXPECT_TRUE(keySent);
   EXPECT_FALSE(form_->Closed());
   EXPECT_EQ(Under(), "-");

@@ -211,7 +211,7 @@ TEST_F(FocusTest, ThePressActionOfACardIsRefusedWhereAClickCouldNotReach) {
   QApplication::processEvents();
   EXPECT_EQ(SelectedCardNo, 0) << "a hidden card";
 
-  platform::InstallDialogBoxes([this](platform::DialogKind kind, const std::string& text) {
+  platform::InstallModalBoxes([this](platform::DialogKind kind, const std::string& text) {
     return platform::ShowBox(kind, text, &form_->Widget());
   });
   platform::ScopedDialogResponder realBoxes({});
@@ -225,7 +225,7 @@ TEST_F(FocusTest, ThePressActionOfACardIsRefusedWhereAClickCouldNotReach) {
     QTest::keyClick(box, Qt::Key_N);
   });
   form_->Button3->Click();  // "close" asks
-  platform::InstallDialogBoxes({});
+  platform::InstallDialogBoxes(platform::DialogBoxes());
   ASSERT_TRUE(asked);
   QApplication::processEvents();
   EXPECT_EQ(SelectedCardNo, 0) << "pressed while a box was open";

@@ -323,7 +323,7 @@ class RandomPlayTest : public testing::TestWithParam<CardFiles> {
     form_.reset();
     guard_ = std::make_unique<GameStateGuard>();
     form_ = std::make_unique<TForm1>();
-    platform::RunHandler([this] { form_->FormCreate(); });
+    platform::RunHandler([this] { return form_->FormCreate(); });
   }
 
   bool Answer(platform::DialogKind kind, const std::string& text) {

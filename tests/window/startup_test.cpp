@@ -46,7 +46,7 @@ class StartUpTest : public testing::Test {
     if (values) WriteFile("werte.txt", values);
     if (suits) WriteFile("sorten.txt", *suits);
     form_ = std::make_unique<TForm1>();
-    platform::RunHandler([this] { form_->FormCreate(); });
+    platform::RunHandler([this] { return form_->FormCreate(); });
   }
 
   void ExpectStartUpStoppedEarly() {
@@ -113,7 +113,7 @@ TEST_F(StartUpTest, TheFacesAreRegisteredWhenTheWindowShows) {
   WriteFile("sorten.txt", suits);
   form_ = std::make_unique<TForm1>();
   EXPECT_TRUE(QFontDatabase::applicationFontFamilies(0).isEmpty()) << "while the window is built";
-  platform::RunHandler([this] { form_->FormCreate(); });
+  platform::RunHandler([this] { return form_->FormCreate(); });
   ASSERT_TRUE(form_->Visible());
   EXPECT_TRUE(
       QFontDatabase::applicationFontFamilies(0).contains(QStringLiteral("Liberation Sans")));

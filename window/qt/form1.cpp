@@ -108,14 +108,14 @@ ui::Button& TForm1::AddButton(const design::Control& c) {
 
 platform::TImage* TForm1::ImageNo(int number) const { return this->*ImageMembers[number]; }
 
-void TForm1::FormCreate() { game_->FormCreate(); }
+platform::Task TForm1::FormCreate() { return game_->FormCreate(); }
 void TForm1::Button1Click() { game_->Button1Click(); }
 void TForm1::ImageClick(int cardNo) { game_->ImageClick(cardNo); }
 void TForm1::Button2Click() { game_->Button2Click(); }
-void TForm1::Button5Click() { game_->Button5Click(); }
-void TForm1::Button6Click() { game_->Button6Click(); }
-void TForm1::Button7Click() { game_->Button7Click(); }
-void TForm1::Button3Click() { game_->Button3Click(); }
+platform::Task TForm1::Button5Click() { return game_->Button5Click(); }
+platform::Task TForm1::Button6Click() { return game_->Button6Click(); }
+platform::Task TForm1::Button7Click() { return game_->Button7Click(); }
+platform::Task TForm1::Button3Click() { return game_->Button3Click(); }
 void TForm1::Button4Click() { game_->Button4Click(); }
 
 }  // namespace pelmo::window

@@ -30,15 +30,15 @@ class TForm1 final : public platform::TForm, private Builder {
   platform::TImage *Image62, *Image63, *Image64, *Image65, *Image66, *Image67, *Image68, *Image69;
   platform::TImage *Image70, *Image71, *Image72;
 
-  void FormCreate() override;
+  platform::Task FormCreate() override;
   void Button1Click();
   // Image1Click ... Image32Click, all alike.
   void ImageClick(int cardNo);
   void Button2Click();
-  void Button5Click();
-  void Button6Click();
-  void Button7Click();
-  void Button3Click();
+  platform::Task Button5Click();
+  platform::Task Button6Click();
+  platform::Task Button7Click();
+  platform::Task Button3Click();
   void Button4Click();
 
   // Image1 ... Image72 by number.

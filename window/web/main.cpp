@@ -46,6 +46,6 @@ int main() {
   platform::web::InstallBoxes();
   static PageBuilder builder;
   static pelmo::window::GameWindow game(builder);
-  platform::web::SetMainForm(builder.Page(), [] { game.FormCreate(); });
+  platform::web::SetMainForm(builder.Page(), [] { return game.FormCreate(); });
   return 0;
 }
