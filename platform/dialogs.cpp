@@ -8,8 +8,8 @@ namespace platform {
 
 namespace {
 
-DialogResponder& Responder() {
-  static DialogResponder responder;
+DialogBoxes& Responder() {
+  static DialogBoxes responder;
   return responder;
 }
 
@@ -18,9 +18,18 @@ DialogBoxes& Boxes() {
   return boxes;
 }
 
+// A responder's answer, given at once.
+DialogBoxes AnswerAtOnce(DialogResponder responder) {
+  if (!responder) return {};
+  return [responder = std::move(responder)](DialogKind kind, const std::string& text,
+                                            std::function<void(bool)> answered) {
+    answered(responder(kind, text));
+  };
+}
+
 void Ask(const BoxRequest& box, BoxAnswer::Reply reply) {
   const std::string text(box.text);
-  if (Responder()) return reply(Responder()(box.kind, text));
+  if (Responder()) return Responder()(box.kind, text, reply);
   assert(Boxes() && "a box with neither the real boxes nor a responder");
   Boxes()(box.kind, text, reply);
 }
@@ -36,14 +45,13 @@ BoxAnswer ShowErrorMessage(std::string_view text) { return {Ask, {DialogKind::Er
 void InstallDialogBoxes(DialogBoxes boxes) { Boxes() = std::move(boxes); }
 
 void InstallModalBoxes(DialogResponder boxes) {
-  if (!boxes) return InstallDialogBoxes(DialogBoxes());
-  InstallDialogBoxes([boxes = std::move(boxes)](DialogKind kind, const std::string& text,
-                                                std::function<void(bool)> answered) {
-    answered(boxes(kind, text));
-  });
+  InstallDialogBoxes(AnswerAtOnce(std::move(boxes)));
 }
 
 ScopedDialogResponder::ScopedDialogResponder(DialogResponder responder)
+    : ScopedDialogResponder(AnswerAtOnce(std::move(responder))) {}
+
+ScopedDialogResponder::ScopedDialogResponder(DialogBoxes responder)
     : previous_(std::exchange(Responder(), std::move(responder))) {}
 
 ScopedDialogResponder::~ScopedDialogResponder() { Responder() = std::move(previous_); }

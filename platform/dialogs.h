@@ -44,16 +44,18 @@ void InstallDialogBoxes(DialogBoxes boxes);
 // The same for boxes that answer before they return, as a modal box's own loop lets them.
 void InstallModalBoxes(DialogResponder boxes);
 
-// Answers every box instead of the real ones while it lives; the one before comes back after.
+// Answers every box instead of the real ones while it lives, at once or, as the page's boxes
+// do, later; the one before comes back after.
 class ScopedDialogResponder {
  public:
   explicit ScopedDialogResponder(DialogResponder responder);
+  explicit ScopedDialogResponder(DialogBoxes responder);
   ScopedDialogResponder(const ScopedDialogResponder&) = delete;
   ScopedDialogResponder& operator=(const ScopedDialogResponder&) = delete;
   ~ScopedDialogResponder();
 
  private:
-  DialogResponder previous_;
+  DialogBoxes previous_;
 };
 
 }  // namespace platform

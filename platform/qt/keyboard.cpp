@@ -8,6 +8,7 @@
 
 #include "formwindow.h"
 #include "frames.h"
+#include "runhandler.h"
 
 namespace platform {
 
@@ -65,8 +66,13 @@ void TForm::FocusFirstButton() {
   FollowFocus(Qt::TabFocusReason);
 }
 
-// A key in the window, before any control sees it; false leaves it to Qt.
+// A key in the window, before any control sees it; false leaves it to Qt. While a handler
+// waits for a box, the window takes no key, as under a modal box.
 bool TForm::KeyEvent(QKeyEvent& event) {
+  if (HandlerWaits()) {
+    event.accept();
+    return true;
+  }
   const ui::Modifiers modifiers = RuleModifiers(event);
   const auto outcome = keyboard_.KeyPress(RuleKey(event), modifiers);
   RepaintFrames();
@@ -81,6 +87,7 @@ bool TForm::KeyEvent(QKeyEvent& event) {
 // A mouse button went down on the widget, before it sees the press. Qt gives the focus for a
 // press from the window system only, not for one a program sends; so does the form.
 void TForm::MouseEvent(QObject* watched, bool fromWindowSystem) {
+  if (HandlerWaits()) return;
   const TControl* under = nullptr;
   for (const auto& control : controls_) {
     if (fromWindowSystem && &control->Widget() == watched) under = control.get();

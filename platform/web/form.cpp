@@ -7,6 +7,8 @@
 #include <map>
 #include <utility>
 
+#include "runhandler.h"
+
 namespace platform::web {
 
 WebControl* WebForm::FindControl(const std::string& name) const {
@@ -78,8 +80,9 @@ ui::Key RuleKey(const std::string& key) {
   return letter ? ui::Key::Letter : ui::Key::Other;
 }
 
+// While a handler waits for a box, the table takes no key and no press.
 void WebForm::KeyPress(const Key& key) {
-  if (closed_) return;
+  if (closed_ || HandlerWaits()) return;
   const ui::Key ruleKey = RuleKey(key.key);
   if (key.repeat && ui::RepeatIgnored(ruleKey)) return;
   const auto outcome = keyboard_.KeyPress(ruleKey, {key.shift, key.ctrl, key.alt, key.meta});
@@ -90,7 +93,7 @@ void WebForm::KeyPress(const Key& key) {
 }
 
 void WebForm::MousePress(WebControl* under) {
-  if (closed_) return;
+  if (closed_ || HandlerWaits()) return;
   if (onMousePress_) onMousePress_();
   keyboard_.MousePress(under);
 }

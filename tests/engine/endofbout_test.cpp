@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
+#include "pending_boxes.h"
 
 #include "deal.h"
 #include "endofbout.h"
@@ -98,20 +99,29 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, GameEndTest,
                                          Outcome{"BothEmpty", true, true, "Je hebt verloren!"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EndOfBoutTest, TheResultPictureShowsOnlyWhileTheMessageIsOpen) {
+// Each step of the end waits for its box, as on the page: nothing that follows an answer
+// happens before it. The result picture shows only while its message is open.
+TEST_F(EndOfBoutTest, EachStepOfTheEndWaitsForItsBox) {
   GivePlayer({"H7", "H8"});
   SetTalon(32);
-  bool lossShownDuringMessage = false, facesHiddenDuringMessage = false;
-  platform::ScopedDialogResponder responder([&](platform::DialogKind kind, const std::string&) {
-    if (kind == platform::DialogKind::Message) {
-      lossShownDuringMessage = window_.Image(72).visible;
-      facesHiddenDuringMessage = !Face("H7").visible;
-    }
-    return true;
-  });
-  platform::Finish(RefillHands());
-  EXPECT_TRUE(lossShownDuringMessage);
-  EXPECT_TRUE(facesHiddenDuringMessage);
+  Label(3).caption = "Jij bent aan de beurt";
+  PendingBoxes boxes;
+  const platform::Task end = RefillHands();
+  ASSERT_EQ(boxes.shown, std::vector<std::string>{"Je hebt verloren!"});
+  EXPECT_TRUE(window_.Image(72).visible) << "the picture shows while its message is open";
+  EXPECT_FALSE(Face("H7").visible) << "the loser's cards vanish first";
+  EXPECT_EQ(Label(3).caption, "Jij bent aan de beurt") << "cleared only after the message";
+
+  boxes.Answer();
+  EXPECT_FALSE(window_.Image(72).visible);
+  EXPECT_EQ(Label(3).caption, "");
+  EXPECT_EQ(boxes.shown.back(), "Wil jij nog een keer spelen?");
+  EXPECT_FALSE(end.Done());
+  EXPECT_FALSE(Button(1).enabled) << "no new game before the answer";
+
+  boxes.Answer(true);
+  EXPECT_TRUE(end.Done());
+  EXPECT_TRUE(Button(1).enabled);
 }
 
 TEST_F(EndOfBoutTest, AWinHidesTheComputersCards) {

@@ -246,6 +246,18 @@ test("while the result box shows, the card frame lies around a card or nowhere, 
   assert.equal(await page.evaluate(() => document.getElementById("box-text").textContent), "Je hebt verloren!");
   const during = await frame();
   assert.ok(!during.shown || during.around, `the frame stays on an empty spot: ${JSON.stringify({ before, during })}`);
+  // The game waits for the box: the result picture shows while its message is open, a click on
+  // the table under it does nothing, and what follows the answer comes after it.
+  const shown = (id) => page.evaluate((id) => !document.getElementById(id).hidden, id);
+  assert.equal(await shown("Image72"), true, "the result picture shows with its message");
+  const status = () => page.evaluate(() => document.getElementById("Label3").textContent);
+  const statusDuring = await status();
+  await page.evaluate(() => document.getElementById("Button1").dispatchEvent(new MouseEvent("click", { bubbles: true })));
+  assert.equal(await page.evaluate(() => window.pelmo.state()), "box");
+  await page.click("#box-ok");
+  await page.waitForFunction(() => document.getElementById("box-text").textContent === "Wil jij nog een keer spelen?");
+  assert.equal(await shown("Image72"), false, "the result picture goes with its message");
+  assert.equal(await status(), "", `the status line is cleared after the message, not before ("${statusDuring}")`);
   assert.equal((await session.settle()).status, 0);
   assert.deepEqual(page.errors, []);
   await page.context().close();

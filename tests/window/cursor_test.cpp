@@ -198,7 +198,8 @@ TEST_F(CursorTest, KeysGoNowhereWhileABoxIsOpen) {
   platform::InstallModalBoxes([this](platform::DialogKind kind, const std::string& text) {
     return platform::ShowBox(kind, text, &form_->Widget());
   });
-  platform::ScopedDialogResponder realBoxes({});  // the real boxes, not the test's answers
+  platform::ScopedDialogResponder realBoxes(
+      platform::DialogBoxes{});  // the real boxes, not the test's answers
   bool keySent = false;
   QTimer::singleShot(0, [&] {
     QWidget* box = QApplication::activeModalWidget();

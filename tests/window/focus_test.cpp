@@ -214,7 +214,7 @@ TEST_F(FocusTest, ThePressActionOfACardIsRefusedWhereAClickCouldNotReach) {
   platform::InstallModalBoxes([this](platform::DialogKind kind, const std::string& text) {
     return platform::ShowBox(kind, text, &form_->Widget());
   });
-  platform::ScopedDialogResponder realBoxes({});
+  platform::ScopedDialogResponder realBoxes(platform::DialogBoxes{});
   bool asked = false;
   QTimer::singleShot(0, [&] {
     QWidget* box = QApplication::activeModalWidget();
