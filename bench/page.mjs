@@ -6,8 +6,7 @@
 //     loads an empty module built with the same emscripten and flags, taking turns; medians;
 //   - where the game's time goes: the steps of its start (page.js's marks, the files' arrival).
 // Usage: bench/page.mjs [SITE] [RUNS]   (SITE: build-web/site; RUNS: 15)
-import { execFileSync } from "node:child_process";
-import { copyFileSync, mkdirSync, readdirSync, readFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { Worker } from "node:worker_threads";
@@ -22,15 +21,13 @@ const WeightGoal = 500 * 1024;
 const FileGoal = 400 * 1024;
 const TimeGoal = 1.5;
 
-// The blank page, built beside the site with the page's own link options.
-function buildBlank() {
+// The blank page, which the page's build links beside the site with the site's programs' own
+// options (bench/CMakeLists.txt).
+function blankPage() {
   const folder = path.join(site, "..", "bench-blank");
-  mkdirSync(folder, { recursive: true });
-  execFileSync("em++", [
-    "-std=c++20", "-Oz", "-fexceptions", "-sASYNCIFY", "-sALLOW_MEMORY_GROWTH", "-sENVIRONMENT=web",
-    path.join(root, "bench/blank_page.cpp"), "-o", path.join(folder, "blank_page.js"),
-  ], { env: { ...process.env, NODE_PATH: "/usr/share/nodejs" }, stdio: "inherit" });
-  copyFileSync(path.join(root, "bench/blank_page.html"), path.join(folder, "blank_page.html"));
+  if (!existsSync(path.join(folder, "blank_page.js"))) {
+    throw new Error(`${folder} has no blank page: build the page (cmake --build --preset web)`);
+  }
   return folder;
 }
 
@@ -119,7 +116,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const kb = (bytes) => (bytes / 1024).toFixed(1);
 
 async function main() {
-  const blankFolder = buildBlank();
+  const blankFolder = blankPage();
   const game = await serveApart(site);
   const blank = await serveApart(blankFolder);
   const browser = await launch();

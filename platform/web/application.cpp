@@ -5,6 +5,7 @@
 #include "application.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <cstdio>
 #include <memory>
@@ -38,8 +39,7 @@ void Elapsed(void* pending) {
 }
 
 void StartTimer(unsigned milliseconds, std::function<void()> elapsed) {
-  emscripten_async_call(Elapsed, new std::function<void()>(std::move(elapsed)),
-                        static_cast<int>(milliseconds));
+  emscripten_set_timeout(Elapsed, milliseconds, new std::function<void()>(std::move(elapsed)));
 }
 
 // Whether the main form takes the page's events now: not once it has closed, nor while a
