@@ -2,12 +2,7 @@
 pelmo-driver and pelmo-web-driver, and the dumps, the exit status and the driver's message must
 be the same. Also the scripts that end the driver, and card folders that are odd or incomplete.
 
-With --program DIR, the page plays the program (pelmo.js and pelmo.wasm) in DIR in place of the
-site's: the program built with emscripten's run-time checks.
-
-    parity_test.py DESKTOP WEB SITE DATA [--browser chromium|firefox|webkit] [--program DIR]
-                   [unittest args]"""
-import atexit
+    parity_test.py DESKTOP WEB SITE DATA [--browser chromium|firefox|webkit] [unittest args]"""
 import glob
 import os
 import shutil
@@ -22,13 +17,6 @@ BROWSER = "chromium"
 if sys.argv[1:2] == ["--browser"]:
     BROWSER = sys.argv[2]
     del sys.argv[1:3]
-if sys.argv[1:2] == ["--program"]:
-    program = sys.argv[2]
-    del sys.argv[1:3]
-    SITE = shutil.copytree(SITE, os.path.join(tempfile.mkdtemp(), "site"))
-    atexit.register(shutil.rmtree, os.path.dirname(SITE))
-    for name in ("pelmo.js", "pelmo.wasm"):
-        shutil.copy(os.path.join(program, name), SITE)
 SCRIPTS = sorted(glob.glob(os.path.join(os.path.dirname(__file__), "scripts", "*.txt")))
 ORDER = "9 2 19 28 13 6 11 1 17 25 23 16 3 4 5 7 8 10 12 14 15 18 20 21 22 24 26 27 29 30 31 32"
 
