@@ -1,6 +1,8 @@
 // A clock-seeded generator and a sleep, each with a replacement for tests.
 #include "system.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <random>
 #include <thread>
@@ -32,9 +34,12 @@ Timer& InstalledTimer() {
 
 }  // namespace
 
+// The clock read straight from the system: the C++ clocks' error path would bring printf into
+// the page's program.
 void Randomize() {
-  const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  Generator().seed(static_cast<std::mt19937::result_type>(now));
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  Generator().seed(static_cast<std::mt19937::result_type>(now.tv_sec * 1000000000LL + now.tv_nsec));
 }
 
 int ClockRandom(int bound) {

@@ -136,6 +136,17 @@ bool ParseIntegerToken(const std::string& token, std::int32_t& value) {
   return true;
 }
 
+namespace {
+
+FileSource& Source() {
+  static FileSource source;
+  return source;
+}
+
+}  // namespace
+
+void SetFileSource(FileSource source) { Source() = std::move(source); }
+
 TextFile::~TextFile() {
   if (file_ != nullptr) std::fclose(file_);
 }
@@ -146,13 +157,29 @@ void TextFile::Reset(const std::string& fileName) {
     std::fclose(file_);
     file_ = nullptr;
   }
+  open_ = false;
   buffer_.clear();
   pos_ = 0;
   ended_ = false;
   name_ = fileName;
   if (fileName.empty()) throw EInOutError(ioerror::InvalidFileName);
+  if (Source()) {
+    OpenFromSource(Source());
+  } else {
+    OpenFromFileSystem();
+  }
+  open_ = true;
+}
 
-  std::FILE* file = std::fopen(fileName.c_str(), "rb");
+// The whole file at once: it is in memory already.
+void TextFile::OpenFromSource(const FileSource& source) {
+  std::string bytes;
+  if (!source(name_, bytes)) throw EInOutError(ioerror::FileNotFound, name_);
+  buffer_.assign(bytes.begin(), bytes.end());
+}
+
+void TextFile::OpenFromFileSystem() {
+  std::FILE* file = std::fopen(name_.c_str(), "rb");
   if (file == nullptr) {
     const int code = CodeForErrno(errno);  // before anything else may touch errno
     throw EInOutError(code, name_);
@@ -198,8 +225,9 @@ std::string TextFile::ReadLine() {
 }
 
 void TextFile::Close() {
-  if (file_ == nullptr) throw EInOutError(ioerror::FileNotOpen);
-  const int result = std::fclose(file_);
+  if (!open_) throw EInOutError(ioerror::FileNotOpen);
+  open_ = false;
+  const int result = file_ != nullptr ? std::fclose(file_) : 0;
   file_ = nullptr;
   buffer_.clear();
   pos_ = 0;
@@ -212,7 +240,7 @@ void TextFile::Close() {
 bool TextFile::Eof() { return Peek() == EndOfInput; }
 
 int TextFile::Peek() {
-  if (file_ == nullptr) throw EInOutError(ioerror::FileNotOpen);
+  if (!open_) throw EInOutError(ioerror::FileNotOpen);
   if (ended_) return EndOfInput;
   if (pos_ == buffer_.size()) Fill();
   if (ended_) return EndOfInput;
@@ -230,6 +258,10 @@ int TextFile::Next() {
 }
 
 void TextFile::Fill() {
+  if (file_ == nullptr) {  // a source's file, read whole
+    ended_ = true;
+    return;
+  }
   buffer_.resize(BufferSize);
   const std::size_t count = std::fread(buffer_.data(), 1, BufferSize, file_);
   buffer_.resize(count);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,6 +45,12 @@ inline constexpr int InvalidNumericInput = 106;
 // name, ReadFault for a failed transfer, and the errno itself for any other.
 int CodeForErrno(int error);
 
+// Where a text file's bytes come from: the file system, unless a source is installed. The page,
+// which has no file system, hands in the files it fetched. A source answers false for a file it
+// does not have, which is then not found.
+using FileSource = std::function<bool(const std::string& fileName, std::string& bytes)>;
+void SetFileSource(FileSource source);
+
 class TextFile {
  public:
   TextFile() = default;
@@ -64,8 +71,11 @@ class TextFile {
   int Peek();
   int Next();
   void Fill();
+  void OpenFromSource(const FileSource& source);
+  void OpenFromFileSystem();
 
-  std::FILE* file_ = nullptr;
+  bool open_ = false;
+  std::FILE* file_ = nullptr;  // none for a file from a source, which is read whole
   std::string name_;
   std::vector<unsigned char> buffer_;
   std::size_t pos_ = 0;

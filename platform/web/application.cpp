@@ -5,9 +5,10 @@
 #include "application.h"
 
 #include <emscripten.h>
+#include <emscripten/console.h>
 #include <emscripten/eventloop.h>
 
-#include <cstdio>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -22,13 +23,26 @@ std::string& Title() {
   return title;
 }
 
+// The files the page fetched for the program, by name: the page has no file system.
+std::map<std::string, std::string>& PageFiles() {
+  static std::map<std::string, std::string> files;
+  return files;
+}
+
+bool ReadPageFile(const std::string& name, std::string& bytes) {
+  const auto found = PageFiles().find(name);
+  if (found == PageFiles().end()) return false;
+  bytes = found->second;
+  return true;
+}
+
 WebForm* mainForm = nullptr;
 std::function<Task()> pendingStartUp;  // until the page asks for it
 
 // The browser's console also hears which file failed: someone serving the page from the wrong
 // folder sees why.
 void ReportFileError(const EInOutError& error) {
-  std::fprintf(stderr, "%s: %s\n", error.FileName().c_str(), error.what());
+  emscripten_console_error(dom::Utf8(error.FileName() + ": " + error.what()).c_str());
 }
 
 // A handler's wait is one of the browser's timers: the page goes on meanwhile.
@@ -58,6 +72,7 @@ const std::string& ApplicationTitle() { return Title(); }
 
 void SetMainForm(WebForm& form, std::function<Task()> formCreate) {
   InstallTimer(StartTimer);
+  SetFileSource(ReadPageFile);
   SetFileErrorReporter(ReportFileError);
   mainForm = &form;
   pendingStartUp = std::move(formCreate);
@@ -65,6 +80,12 @@ void SetMainForm(WebForm& form, std::function<Task()> formCreate) {
 
 void RefreshFramesBeforeBox() {
   if (mainForm) mainForm->RefreshFrames();
+}
+
+// A file the page fetched, handed in before the start-up reads it.
+extern "C" EMSCRIPTEN_KEEPALIVE void page_file(const char* name, const char* bytes, int length) {
+  if (!name || (!bytes && length > 0) || length < 0) return;
+  PageFiles()[name].assign(bytes, static_cast<std::size_t>(length));
 }
 
 // The start-up, once; a start-up that failed before the table showed leaves that to here.

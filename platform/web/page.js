@@ -285,7 +285,9 @@ const Page = (() => {
   let scale = 1;
   function fit() {
     const stage = byId('stage');
-    // The window's designed size, from the style: the stage may not show yet.
+    // Each fit lays the page out: a hidden table is fitted once it shows (show).
+    if (stage.hidden) return;
+    // The window's designed size, from the style.
     const width = parseFloat(getComputedStyle(stage).width);
     const height = parseFloat(getComputedStyle(stage).height);
     const turn = byId('turn');
@@ -308,7 +310,8 @@ const Page = (() => {
   let reachDue = false;
 
   function reachLater() {
-    if (reachDue) return;
+    // A hidden table takes no tap: its reaches are set once it shows (fit).
+    if (reachDue || byId('stage').hidden) return;
     reachDue = true;
     queueMicrotask(setReaches);
   }
@@ -389,13 +392,18 @@ const Page = (() => {
     return Promise.all(files.map(fetchOne)).finally(() => mark('files'));
   }
 
-  function writeFiles(fetched) {
+  // The program starts once the files have come (or failed to), and has them before its
+  // start-up reads them: the page has no file system, so they are handed in.
+  let files = [];
+  function awaitFiles(fetched) {
     Module.addRunDependency('files');
-    fetched.then((files) => {
-      for (const [name, bytes] of files) {
-        if (bytes) Module.FS.writeFile(name, new Uint8Array(bytes));
-      }
-    }).finally(() => Module.removeRunDependency('files'));
+    fetched.then((came) => { files = came; }).finally(() => Module.removeRunDependency('files'));
+  }
+
+  function handFiles() {
+    for (const [name, bytes] of files) {
+      if (bytes) call('page_file', null, ['string', 'array', 'number'], [name, new Uint8Array(bytes), bytes.byteLength]);
+    }
   }
 
   // The program's WebAssembly, compiled from the moment the page's script runs, while the
@@ -575,13 +583,14 @@ const Page = (() => {
       preRun: [() => {
         mark('program-loaded');
         loaded = true;
-        writeFiles(fetched);
+        awaitFiles(fetched);
         awaitPage();
       }],
       // After main, which builds the window.
       postRun: [() => {
         mark('program-started');
         ready = true;
+        handFiles();
         expose(driver);
         if (!driver) window.pelmo.create();
         requestAnimationFrame(() => setTimeout(loadPictures));

@@ -33,9 +33,19 @@ using pelmo_test::WriteFile;
 
 class TextFileTest : public ::testing::Test {
  protected:
-  // Opens `bytes` as the file "data.txt".
+  ~TextFileTest() override { platform::SetFileSource({}); }
+
+  // Opens `bytes` as the file "data.txt", from the disk or from a source in memory.
   void Open(const std::string& bytes) {
-    WriteFile("data.txt", bytes);
+    if (fromSource_) {
+      platform::SetFileSource([bytes](const std::string& name, std::string& out) {
+        if (name != "data.txt") return false;
+        out = bytes;
+        return true;
+      });
+    } else {
+      WriteFile("data.txt", bytes);
+    }
     file.Reset("data.txt");
   }
 
@@ -53,6 +63,13 @@ class TextFileTest : public ::testing::Test {
 
   ScratchDirectory directory;
   TextFile file;
+  bool fromSource_ = false;
+};
+
+// The same reading, whether the file comes from the disk or, as on the page, from memory.
+class TextReadTest : public TextFileTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  TextReadTest() { fromSource_ = GetParam(); }
 };
 
 TEST(ParseIntegerTokenTest, AcceptsDecimalAndHexadecimalForms) {
@@ -127,7 +144,7 @@ TEST(ParseIntegerTokenTest, RejectsEverythingElse) {
   }
 }
 
-TEST_F(TextFileTest, ReadIntegerTakesTokensBetweenControlBytes) {
+TEST_P(TextReadTest, ReadIntegerTakesTokensBetweenControlBytes) {
   const struct {
     const char* name;
     std::string bytes;
@@ -154,7 +171,7 @@ TEST_F(TextFileTest, ReadIntegerTakesTokensBetweenControlBytes) {
   }
 }
 
-TEST_F(TextFileTest, ReadIntegerRaisesInvalidNumericInputAfterTheGoodTokens) {
+TEST_P(TextReadTest, ReadIntegerRaisesInvalidNumericInputAfterTheGoodTokens) {
   const struct {
     const char* name;
     std::string bytes;
@@ -176,7 +193,7 @@ TEST_F(TextFileTest, ReadIntegerRaisesInvalidNumericInputAfterTheGoodTokens) {
   }
 }
 
-TEST_F(TextFileTest, ReadLineSplitsAtLineFeedAndCarriageReturnLineFeed) {
+TEST_P(TextReadTest, ReadLineSplitsAtLineFeedAndCarriageReturnLineFeed) {
   const struct {
     const char* name;
     std::string bytes;
@@ -205,7 +222,7 @@ TEST_F(TextFileTest, ReadLineSplitsAtLineFeedAndCarriageReturnLineFeed) {
 
 // The reader fills a buffer of 64 KiB; tokens, lines and CR LF pairs that straddle its edge
 // must come out whole.
-TEST_F(TextFileTest, ReadsAcrossTheBufferEdge) {
+TEST_P(TextReadTest, ReadsAcrossTheBufferEdge) {
   constexpr std::size_t edge = 64 * 1024;
   for (std::size_t padding = edge - 3; padding <= edge + 1; ++padding) {
     SCOPED_TRACE(padding);
@@ -221,7 +238,7 @@ TEST_F(TextFileTest, ReadsAcrossTheBufferEdge) {
   }
 }
 
-TEST_F(TextFileTest, KeepsAVeryLongLineWhole) {
+TEST_P(TextReadTest, KeepsAVeryLongLineWhole) {
   std::string huge;
   for (int i = 0; huge.size() < 3'000'000; ++i) huge += std::to_string(i) + (i % 7 ? " " : "\r");
   std::string expected = huge;
@@ -231,7 +248,7 @@ TEST_F(TextFileTest, KeepsAVeryLongLineWhole) {
   EXPECT_EQ(file.ReadLine(), "next");
 }
 
-TEST_F(TextFileTest, EofIsTrueOnlyWhenNothingIsLeftBeforeCtrlZOrTheEnd) {
+TEST_P(TextReadTest, EofIsTrueOnlyWhenNothingIsLeftBeforeCtrlZOrTheEnd) {
   Open("");
   EXPECT_TRUE(file.Eof());
 
@@ -246,13 +263,36 @@ TEST_F(TextFileTest, EofIsTrueOnlyWhenNothingIsLeftBeforeCtrlZOrTheEnd) {
   EXPECT_TRUE(file.Eof());
 }
 
-TEST_F(TextFileTest, ResetAgainStartsFromTheFirstByte) {
+TEST_P(TextReadTest, ResetAgainStartsFromTheFirstByte) {
   Open("1 2 3");
   EXPECT_EQ(file.ReadInteger(), 1);
   EXPECT_EQ(file.ReadInteger(), 2);
   file.Reset("data.txt");
   EXPECT_EQ(file.ReadInteger(), 1);
   file.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(DiskAndMemory, TextReadTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Memory" : "Disk"; });
+
+// A source's file that is not there is not found, named as a file on disk would be.
+TEST_F(TextFileTest, ASourceAnswersOnlyForItsOwnFiles) {
+  WriteFile("werte.txt", "7");  // on the disk, not in the source
+  platform::SetFileSource([](const std::string& name, std::string& bytes) {
+    bytes = "8";
+    return name == "sorten.txt";
+  });
+  try {
+    file.Reset("werte.txt");
+    FAIL() << "a file the source lacks was found";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.ErrorCode(), ioerror::FileNotFound);
+    EXPECT_EQ(error.FileName(), "werte.txt");
+  }
+  file.Reset("sorten.txt");
+  EXPECT_EQ(file.ReadInteger(), 8);
+  file.Close();
+  EXPECT_THROW(file.ReadInteger(), EInOutError) << "closed";
 }
 
 TEST_F(TextFileTest, ResetMapsSystemErrorsToRunTimeCodes) {

@@ -1,8 +1,6 @@
 // JSON strings from 8-bit text.
 #include "json.h"
 
-#include <cstdio>
-
 namespace driver {
 
 std::string JsonString(std::string_view bytes) {
@@ -13,9 +11,10 @@ std::string JsonString(std::string_view bytes) {
       out += '\\';
       out += ch;
     } else if (byte < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out += escaped;
+      // By hand: the page's program has no printf of its own.
+      out += "\\u00";
+      out += "0123456789abcdef"[byte >> 4];
+      out += "0123456789abcdef"[byte & 0xF];
     } else if (byte < 0x80) {
       out += ch;
     } else {  // U+0080..U+00FF in UTF-8
