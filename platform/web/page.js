@@ -53,13 +53,11 @@ const Page = (() => {
     reachLater();
   }
 
+  // A picture comes when its control first shows, not while the page starts: the cards alone
+  // would hold up the start on a slow link. Installed, the service worker has them all.
   function loadPicture(control) {
     const image = control.tagName === 'IMG' ? control : control.querySelector('img');
     if (image && !image.hasAttribute('src')) image.src = image.dataset.src;
-  }
-
-  function loadPictures() {
-    for (const control of byId('table').children) loadPicture(control);
   }
 
   function setHidden(id, hidden) {
@@ -371,14 +369,66 @@ const Page = (() => {
     }
   }
 
+  // --- The line that says the page loads ---
+
+  // The program's files as they come: each one's bytes so far and its size, where the host
+  // says it (a host that compresses a file sends the packed size, not the bytes the page reads).
+  const loading = {files: new Map(), expected: 0, due: false};
+
+  // How far: in per cent once every file's size is known, else the kilobytes that have come.
+  function loadedText() {
+    const files = [...loading.files.values()];
+    const come = files.reduce((sum, file) => sum + file.come, 0);
+    if (files.some((file) => file.size === null)) return `${Math.round(come / 1000)} kB`;
+    if (files.length < loading.expected) return '';
+    const size = files.reduce((sum, file) => sum + file.size, 0);
+    return size ? `${Math.min(100, Math.floor((100 * come) / size))}%` : '';
+  }
+
+  // Once a frame at most, and only once the page is read.
+  function showLoaded() {
+    if (loading.due) return;
+    loading.due = true;
+    requestAnimationFrame(() => {
+      loading.due = false;
+      const line = byId('loading-progress');
+      if (line) line.textContent = loadedText();
+    });
+  }
+
+  // The response, its body counted as it comes; a failed one counts as an empty file.
+  function counted(url, response) {
+    const file = {come: 0, size: 0};
+    loading.files.set(url, file);  // a second fetch of the same file replaces the first
+    if (!response || !response.ok || !response.body) return response;
+    const length = Number(response.headers.get('Content-Length'));
+    file.size = !response.headers.has('Content-Encoding') && length > 0 ? length : null;
+    const counter = new TransformStream({
+      transform(chunk, stream) {
+        file.come += chunk.byteLength;
+        showLoaded();
+        stream.enqueue(chunk);
+      },
+    });
+    return new Response(response.body.pipeThrough(counter), {
+      status: response.status, statusText: response.statusText, headers: response.headers,
+    });
+  }
+
+  // The program has started, or could not: the line's work is done.
+  function endLoading() {
+    whenRead(() => byId('loading')?.remove());
+  }
+
   // --- Start ---
 
   // Each file is fetched from beside the page, while the program loads, into the program's
   // current folder; a missing one is simply not there, and the program's reader says so as it
   // would on the desktop.
   function fetchFiles(files) {
+    loading.expected += files.length;
     const fetchOne = async (name) => {
-      const response = await fetch(name).catch(() => null);
+      const response = counted(name, await fetch(name).catch(() => null));
       const bytes = response && response.ok ? await response.arrayBuffer().catch(() => null) : null;
       return [name, bytes];
     };
@@ -396,10 +446,16 @@ const Page = (() => {
 
   // The program's WebAssembly, compiled from the moment the page's script runs, while the
   // program's script and the rest of the page come. A host that sends it with another type than
-  // application/wasm refuses the streaming compile; its bytes still compile.
+  // application/wasm refuses the streaming compile; its bytes still compile. The loading line
+  // counts them, except where the service worker has the file: it comes at once then, and the
+  // browser keeps the compiled code only for a response it fetched itself (a counted copy has
+  // no address to keep it under).
   function compileProgram(program) {
     const url = `${program}.wasm`;
-    const load = () => fetch(url, {credentials: 'same-origin'});
+    const count = !(navigator.serviceWorker && navigator.serviceWorker.controller);
+    loading.expected += count ? 1 : 0;
+    const load = () => fetch(url, {credentials: 'same-origin'})
+        .then((response) => (count ? counted(url, response) : response));
     const streamed = typeof WebAssembly.compileStreaming === 'function'
         ? WebAssembly.compileStreaming(load())
         : Promise.reject(new Error('no streaming compile'));
@@ -474,6 +530,7 @@ const Page = (() => {
     failed = ended = true;
     const line = `${programName} ${ready ? 'is gestopt' : 'kon niet starten'}: ${Failures[cause]}`;
     console.error(line, detail);
+    endLoading();
     whenRead(() => {
       const dialog = byId('box');
       if (dialog.open && typeof dialog.close === 'function') dialog.close();
@@ -530,9 +587,10 @@ const Page = (() => {
     });
   }
 
-  // Installs the service worker once the page has loaded, so that its downloads do not slow the
-  // start. A new build installs beside the running one and waits until no page of the old one
-  // is open (sw.js).
+  // Installs the service worker once the program has started and the page has loaded, so that
+  // its downloads of the whole site do not slow the start (on a slow link the page's load event
+  // comes before the program's code). A new build installs beside the running one and waits
+  // until no page of the old one is open (sw.js).
   function registerWorker() {
     if (!('serviceWorker' in navigator)) return;
     // A browser may refuse (a private window, storage turned off): the page plays on without.
@@ -568,8 +626,6 @@ const Page = (() => {
     const {program, files = ''} = script.dataset;
     programName = script.dataset.name || programName;
     const driver = new URLSearchParams(location.search).has('driver');
-    // A page played by a driver keeps to the network: each run sees the files on the server.
-    if (!driver) registerWorker();
     whenRead(() => {
       mark('page-read');
       byId('restart').addEventListener('click', restart);
@@ -595,7 +651,9 @@ const Page = (() => {
         ready = true;
         expose(driver);
         if (!driver) window.pelmo.create();
-        requestAnimationFrame(() => setTimeout(loadPictures));
+        endLoading();
+        // A page played by a driver keeps to the network: each run sees the files on the server.
+        if (!driver) registerWorker();
       }],
       // The runtime takes the module compiled meanwhile instead of fetching and compiling it.
       instantiateWasm: (imports, receive) => {
