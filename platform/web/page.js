@@ -396,23 +396,24 @@ const Page = (() => {
     });
   }
 
-  // The response, its body counted as it comes; a failed one counts as an empty file.
-  function counted(url, response) {
+  // Counts the response's body as it comes, on a copy of it: the response itself goes on to
+  // its reader untouched, so the streaming compile never waits for this script's turn, and the
+  // browser can keep the compiled code for the file. A failed one counts as an empty file.
+  function count(url, response) {
     const file = {come: 0, size: 0};
     loading.files.set(url, file);  // a second fetch of the same file replaces the first
     if (!response || !response.ok || !response.body) return response;
     const length = Number(response.headers.get('Content-Length'));
     file.size = !response.headers.has('Content-Encoding') && length > 0 ? length : null;
-    const counter = new TransformStream({
-      transform(chunk, stream) {
-        file.come += chunk.byteLength;
-        showLoaded();
-        stream.enqueue(chunk);
-      },
+    const reader = response.clone().body.getReader();
+    const next = () => reader.read().then(({done, value}) => {
+      if (done) return;
+      file.come += value.byteLength;
+      showLoaded();
+      return next();
     });
-    return new Response(response.body.pipeThrough(counter), {
-      status: response.status, statusText: response.statusText, headers: response.headers,
-    });
+    next().catch(() => {});  // the response's own reader reports a broken file
+    return response;
   }
 
   // The program has started, or could not: the line's work is done.
@@ -428,7 +429,7 @@ const Page = (() => {
   function fetchFiles(files) {
     loading.expected += files.length;
     const fetchOne = async (name) => {
-      const response = counted(name, await fetch(name).catch(() => null));
+      const response = count(name, await fetch(name).catch(() => null));
       const bytes = response && response.ok ? await response.arrayBuffer().catch(() => null) : null;
       return [name, bytes];
     };
@@ -447,15 +448,12 @@ const Page = (() => {
   // The program's WebAssembly, compiled from the moment the page's script runs, while the
   // program's script and the rest of the page come. A host that sends it with another type than
   // application/wasm refuses the streaming compile; its bytes still compile. The loading line
-  // counts them, except where the service worker has the file: it comes at once then, and the
-  // browser keeps the compiled code only for a response it fetched itself (a counted copy has
-  // no address to keep it under).
+  // counts them.
   function compileProgram(program) {
     const url = `${program}.wasm`;
-    const count = !(navigator.serviceWorker && navigator.serviceWorker.controller);
-    loading.expected += count ? 1 : 0;
+    loading.expected += 1;
     const load = () => fetch(url, {credentials: 'same-origin'})
-        .then((response) => (count ? counted(url, response) : response));
+        .then((response) => count(url, response));
     const streamed = typeof WebAssembly.compileStreaming === 'function'
         ? WebAssembly.compileStreaming(load())
         : Promise.reject(new Error('no streaming compile'));
