@@ -58,13 +58,11 @@ const Page = (() => {
     reachLater();
   }
 
+  // A picture comes when its control first shows, not while the page starts: the cards alone
+  // would hold up the start on a slow link. Installed, the service worker has them all.
   function loadPicture(control) {
     const image = control.tagName === 'IMG' ? control : control.querySelector('img');
     if (image && !image.hasAttribute('src')) image.src = image.dataset.src;
-  }
-
-  function loadPictures() {
-    for (const control of byId('table').children) loadPicture(control);
   }
 
   function setHidden(id, hidden) {
@@ -378,14 +376,67 @@ const Page = (() => {
     }
   }
 
+  // --- The line that says the page loads ---
+
+  // The program's files as they come: each one's bytes so far and its size, where the host
+  // says it (a host that compresses a file sends the packed size, not the bytes the page reads).
+  const loading = {files: new Map(), expected: 0, due: false};
+
+  // How far: in per cent once every file's size is known, else the kilobytes that have come.
+  function loadedText() {
+    const files = [...loading.files.values()];
+    const come = files.reduce((sum, file) => sum + file.come, 0);
+    if (files.some((file) => file.size === null)) return `${Math.round(come / 1000)} kB`;
+    if (files.length < loading.expected) return '';
+    const size = files.reduce((sum, file) => sum + file.size, 0);
+    return size ? `${Math.min(100, Math.floor((100 * come) / size))}%` : '';
+  }
+
+  // Once a frame at most, and only once the page is read.
+  function showLoaded() {
+    if (loading.due) return;
+    loading.due = true;
+    requestAnimationFrame(() => {
+      loading.due = false;
+      const line = byId('loading-progress');
+      if (line) line.textContent = loadedText();
+    });
+  }
+
+  // Counts the response's body as it comes, on a copy of it: the response itself goes on to
+  // its reader untouched, so the streaming compile never waits for this script's turn, and the
+  // browser can keep the compiled code for the file. A failed one counts as an empty file.
+  function count(url, response) {
+    const file = {come: 0, size: 0};
+    loading.files.set(url, file);  // a second fetch of the same file replaces the first
+    if (!response || !response.ok || !response.body) return response;
+    const length = Number(response.headers.get('Content-Length'));
+    file.size = !response.headers.has('Content-Encoding') && length > 0 ? length : null;
+    const reader = response.clone().body.getReader();
+    const next = () => reader.read().then(({done, value}) => {
+      if (done) return;
+      file.come += value.byteLength;
+      showLoaded();
+      return next();
+    });
+    next().catch(() => {});  // the response's own reader reports a broken file
+    return response;
+  }
+
+  // The program has started, or could not: the line's work is done.
+  function endLoading() {
+    whenRead(() => byId('loading')?.remove());
+  }
+
   // --- Start ---
 
   // Each file is fetched from beside the page, while the program loads, into the program's
   // current folder; a missing one is simply not there, and the program's reader says so as it
   // would on the desktop.
   function fetchFiles(files) {
+    loading.expected += files.length;
     const fetchOne = async (name) => {
-      const response = await fetch(name).catch(() => null);
+      const response = count(name, await fetch(name).catch(() => null));
       const bytes = response && response.ok ? await response.arrayBuffer().catch(() => null) : null;
       return [name, bytes];
     };
@@ -408,10 +459,13 @@ const Page = (() => {
 
   // The program's WebAssembly, compiled from the moment the page's script runs, while the
   // program's script and the rest of the page come. A host that sends it with another type than
-  // application/wasm refuses the streaming compile; its bytes still compile.
+  // application/wasm refuses the streaming compile; its bytes still compile. The loading line
+  // counts them.
   function compileProgram(program) {
     const url = `${program}.wasm`;
-    const load = () => fetch(url, {credentials: 'same-origin'});
+    loading.expected += 1;
+    const load = () => fetch(url, {credentials: 'same-origin'})
+        .then((response) => count(url, response));
     const streamed = typeof WebAssembly.compileStreaming === 'function'
         ? WebAssembly.compileStreaming(load())
         : Promise.reject(new Error('no streaming compile'));
@@ -471,6 +525,7 @@ const Page = (() => {
     failed = ended = true;
     const line = `${programName} ${ready ? 'is gestopt' : 'kon niet starten'}: ${Failures[cause]}`;
     console.error(line, detail);
+    endLoading();
     whenRead(() => {
       const dialog = byId('box');
       if (dialog.open && typeof dialog.close === 'function') dialog.close();
@@ -527,9 +582,10 @@ const Page = (() => {
     });
   }
 
-  // Installs the service worker once the page has loaded, so that its downloads do not slow the
-  // start. A new build installs beside the running one and waits until no page of the old one
-  // is open (sw.js).
+  // Installs the service worker once the program has started and the page has loaded, so that
+  // its downloads of the whole site do not slow the start (on a slow link the page's load event
+  // comes before the program's code). A new build installs beside the running one and waits
+  // until no page of the old one is open (sw.js).
   function registerWorker() {
     if (!('serviceWorker' in navigator)) return;
     // A browser may refuse (a private window, storage turned off): the page plays on without.
@@ -565,8 +621,6 @@ const Page = (() => {
     const {program, files = ''} = script.dataset;
     programName = script.dataset.name || programName;
     const driver = new URLSearchParams(location.search).has('driver');
-    // A page played by a driver keeps to the network: each run sees the files on the server.
-    if (!driver) registerWorker();
     whenRead(() => {
       mark('page-read');
       byId('restart').addEventListener('click', restart);
@@ -593,7 +647,9 @@ const Page = (() => {
         handFiles();
         expose(driver);
         if (!driver) window.pelmo.create();
-        requestAnimationFrame(() => setTimeout(loadPictures));
+        endLoading();
+        // A page played by a driver keeps to the network: each run sees the files on the server.
+        if (!driver) registerWorker();
       }],
       // The runtime takes the module compiled meanwhile instead of fetching and compiling it.
       instantiateWasm: (imports, receive) => {

@@ -1,9 +1,13 @@
-// The page a player opens, in headless Chromium: a start that fails says why in one line, a
-// program that stops says so too, the page's security policy lets a game play and nothing
-// else run, and the driver's hooks are the driver's alone and refuse what is no script.
+// The page a player opens, in headless Chromium: it says that it loads until the program has
+// started, a start that fails says why in one line, a program that stops says so too, the
+// pictures come only when shown, the page's security policy lets a game play and nothing else
+// run, and the driver's hooks are the driver's alone and refuse what is no script.
 //   node --test tests/page/start_test.mjs   with PELMO_WEB_SITE set
 import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { statSync } from "node:fs";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
 import { after, before, test } from "node:test";
 
 import { launch } from "../../tools/web-driver/chromium.mjs";
@@ -44,6 +48,7 @@ async function failure(page) {
     alert: document.getElementById("failed").getAttribute("role"),
     table: !document.getElementById("stage").hidden,
     restart: !document.getElementById("restart").closest("[hidden]"),
+    loading: Boolean(document.getElementById("loading")),
   }));
 }
 
@@ -113,7 +118,7 @@ test("a start that fails says so in one line, with the detail in the console", a
       const page = await newPage();
       await prepare(page);
       await page.goto(`${server.origin}/${file}`);
-      assert.deepEqual(await failure(page), { line, alert: "alert", table: false, restart: true });
+      assert.deepEqual(await failure(page), { line, alert: "alert", table: false, restart: true, loading: false });
       assert.ok(page.consoleErrors.some((message) => message.startsWith(line)), page.consoleErrors.join("\n"));
       await page.context().close();
     });
@@ -126,6 +131,103 @@ test("a start that fails says so in one line, with the detail in the console", a
     assert.equal(shown.line, "PELMO kon niet starten: open de pagina via een webserver, niet als bestand.");
     await page.context().close();
   });
+});
+
+// tools/serve-web, which compresses what a host compresses: the page's fetches then see no sizes.
+async function serveCompressed() {
+  const serveWeb = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../tools/serve-web");
+  const server = spawn(serveWeb, [site, "--port", "0"], { stdio: ["ignore", "pipe", "ignore"] });
+  const origin = await new Promise((resolve, reject) => {
+    server.once("error", reject);
+    server.stdout.on("data", (data) => {
+      const found = /http:\/\/127\.0\.0\.1:\d+/.exec(String(data));
+      if (found) resolve(found[0]);
+    });
+  });
+  return { origin, close: () => server.kill() };
+}
+
+// Holds every request for `pattern` until release() is called.
+async function hold(page, pattern) {
+  let release;
+  const released = new Promise((resolve) => { release = resolve; });
+  await page.route(pattern, async (route) => {
+    await released;
+    await route.continue();
+  });
+  return release;
+}
+
+// What the page shows as text, by its rendering (hidden text is none), and the loading line.
+const shown = () => {
+  const line = document.getElementById("loading");
+  return {
+    text: document.body.innerText.trim(),
+    loading: line && { color: getComputedStyle(line).color, role: line.getAttribute("role") },
+  };
+};
+
+const kB = (...files) => `${Math.round(files.reduce((sum, file) => sum + statSync(path.join(site, file)).size, 0) / 1000)} kB`;
+
+test("until the program has started, the page says it loads and how far; then the line goes", async (t) => {
+  const compressing = await serveCompressed();
+  t.after(() => compressing.close());
+  const cases = [
+    { what: "a host that sends each file's size", name: "PELMO", page: "", origin: server.origin,
+      far: "100%", ready: "box", color: "rgb(255, 255, 255)" },
+    { what: "a host that compresses", name: "PELMO", page: "", origin: compressing.origin,
+      far: kB("pelmo.wasm", "werte.txt", "sorten.txt"), ready: "box", color: "rgb(255, 255, 255)" },
+    { what: "flashpic, on its grey", name: "flashpic", page: "flashpic.html", origin: server.origin,
+      far: "100%", ready: "idle", color: "rgb(0, 0, 0)" },
+  ];
+  for (const { what, name, page: file, origin, far, ready, color } of cases) {
+    await t.test(what, async () => {
+      const page = await newPage();
+      // The program's script waits, so the program cannot start; first the style sheet waits.
+      const releaseScript = await hold(page, `**/${name.toLowerCase()}.js`);
+      const releaseStyle = await hold(page, "**/style-*.css");
+      await page.goto(`${origin}/${file}`, { waitUntil: "domcontentloaded" });
+      assert.deepEqual(await page.evaluate(shown), { text: "", loading: { color: "rgb(0, 0, 0)", role: "status" } },
+                       "text shows before the style sheet has come");
+      releaseStyle();
+      const line = `${name} wordt geladen… ${far}`;
+      await page.waitForFunction((text) => document.body.innerText.trim() === text, line, { timeout: 20000 })
+          .catch(async () => assert.fail(`the line never read "${line}": ${JSON.stringify(await page.evaluate(shown))}`));
+      assert.equal((await page.evaluate(shown)).loading.color, color);
+      // A reader hears the words, not each step of the count.
+      assert.equal(await page.locator("#loading").ariaSnapshot(), `- status: ${name} wordt geladen…`);
+      releaseScript();
+      await page.waitForFunction((state) => window.pelmo?.state() === state, ready, { timeout: 20000 });
+      assert.equal(await page.evaluate(() => document.getElementById("loading")), null);
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+  }
+});
+
+test("pictures come when their controls first show: none before the first deal", async () => {
+  const page = await newPage();
+  const asked = new Set();
+  page.on("request", (request) => {
+    const file = new URL(request.url()).pathname;
+    if (file.startsWith("/pictures/")) asked.add(file.slice(1));
+  });
+  await page.goto(`${server.origin}/`);
+  await page.waitForFunction(() => window.pelmo?.state() === "box");
+  await page.click("#box-no");
+  await page.waitForFunction(() => window.pelmo.state() === "idle");
+  await page.waitForLoadState("networkidle");
+  assert.deepEqual([...asked], [], "pictures asked for before the deal");
+
+  await page.click("#Button1");
+  await page.waitForFunction(() => document.querySelectorAll("#table .card:not([hidden])").length === 6);
+  await page.waitForFunction(() => window.pelmo.state() === "idle");
+  await page.waitForLoadState("networkidle");
+  const given = await page.evaluate(() => [...document.querySelectorAll("#table img[src]")].map((image) => image.getAttribute("src")));
+  const all = await page.evaluate(() => document.querySelectorAll("#table img").length);
+  assert.deepEqual([...asked].sort(), [...new Set(given)].sort());
+  assert.ok(asked.size > 0 && asked.size < all, `${asked.size} of ${all} pictures asked for`);
+  await page.context().close();
 });
 
 test("a host that sends the program's code as any file still gets the game started", async () => {
@@ -149,7 +251,7 @@ test("a trap while the game runs stops it with the same line, and the page start
   // The program reads a string from outside its memory in the click's handler.
   await page.evaluate(() => { Module._page_click = () => Module._page_key(-1, 0); });
   await page.click("#Button1");
-  assert.deepEqual(await failure(page), { line: Stopped, alert: "alert", table: false, restart: true });
+  assert.deepEqual(await failure(page), { line: Stopped, alert: "alert", table: false, restart: true, loading: false });
   assert.equal(await page.evaluate(() => window.pelmo.state()), "failed");
   await page.click("#restart");
   await page.waitForFunction(() => window.pelmo?.state() === "box");

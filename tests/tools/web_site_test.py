@@ -1,5 +1,7 @@
 """The site's own tools: serve-web (this machine only, the types a browser insists on, the page's
-own security policy) and the service worker's list of files, written at build time."""
+own security policy, compression as hosts do it) and the service worker's list of files, written
+at build time."""
+import gzip
 import hashlib
 import os
 import re
@@ -86,6 +88,44 @@ class ServeWeb(unittest.TestCase):
                 with urllib.request.urlopen(f"http://{host}:{port}/{name}", timeout=10) as r:
                     self.assertEqual(r.headers["Content-Security-Policy"],
                                      policy + "; frame-ancestors 'none'")
+
+    def test_compresses_texts_and_the_program_for_a_browser_that_takes_it(self):
+        make_site(self.site)
+        code = bytes(range(256)) * 64
+        with open(os.path.join(self.site, "pelmo.wasm"), "wb") as f:
+            f.write(code)
+        host, port = self.start()
+
+        def get(name, encodings):
+            request = urllib.request.Request(f"http://{host}:{port}/{name}",
+                                             headers={"Accept-Encoding": encodings})
+            with urllib.request.urlopen(request, timeout=10) as r:
+                return r.headers, r.read()
+
+        for name, encodings, packed in [("pelmo.wasm", "gzip, deflate, br", True),
+                                        ("", "gzip", True),
+                                        ("werte.txt", "br;q=1, *", True),
+                                        ("pelmo.wasm", "br", False),
+                                        ("pelmo.wasm", "gzip;q=0, *", False),
+                                        ("fonts/LiberationSans-Bold.woff2", "gzip", False)]:
+            with self.subTest(name=name, encodings=encodings):
+                headers, body = get(name, encodings)
+                self.assertEqual(headers["Content-Length"], str(len(body)))
+                if packed:
+                    self.assertEqual(headers["Content-Encoding"], "gzip")
+                    body = gzip.decompress(body)
+                else:
+                    self.assertIsNone(headers["Content-Encoding"])
+                with open(os.path.join(self.site, name or "index.html"), "rb") as f:
+                    self.assertEqual(body, f.read())
+        with self.assertRaises(urllib.error.HTTPError) as missing:
+            get("sorten.txt", "gzip")
+        self.assertEqual(missing.exception.code, 404)
+        # A cache keeps each form apart; a changed file is compressed anew.
+        self.assertEqual(get("pelmo.wasm", "")[0]["Vary"], "Accept-Encoding")
+        with open(os.path.join(self.site, "pelmo.wasm"), "wb") as f:
+            f.write(code[::-1])
+        self.assertEqual(gzip.decompress(get("pelmo.wasm", "gzip")[1]), code[::-1])
 
     def test_a_folder_without_the_page_is_refused(self):
         done = subprocess.run([SERVE_WEB, self.site, "--port", "0"], capture_output=True,
