@@ -19,7 +19,6 @@ using std::experimental::suspend_never;
 #endif
 
 #include <exception>
-#include <functional>
 #include <stdexcept>
 #include <utility>
 
