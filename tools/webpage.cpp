@@ -132,13 +132,25 @@ std::string StyleHeader(int width, int height, const std::string& ground) {
 
 }  // namespace
 
+// The window's size as attributes of the element that holds it: the page's script scales the
+// table without asking the style for it, which would lay the page out before it is complete.
+std::string SizeAttributes(int width, int height) {
+  std::string out = "data-width=\"";
+  out += std::to_string(width);
+  out += "\" data-height=\"";
+  out += std::to_string(height);
+  return out + '"';
+}
+
 Markers DesignMarkers() {
   return {
       {"pelmo.title", Html(design::Caption)},
       {"pelmo.table", GameTable()},
       {"pelmo.ground", Ground()},
+      {"pelmo.size", SizeAttributes(design::ClientWidth, design::ClientHeight)},
       {"flashpic.title", Html(flashpic::Caption)},
       {"flashpic.table", FlashpicTable()},
+      {"flashpic.size", SizeAttributes(flashpic::ClientWidth, flashpic::ClientHeight)},
   };
 }
 

@@ -285,11 +285,12 @@ const Page = (() => {
     const stage = byId('stage');
     // Each fit lays the page out: a hidden table is fitted once it shows (show).
     if (stage.hidden) return;
-    // The window's designed size, from the style.
-    const width = parseFloat(getComputedStyle(stage).width);
-    const height = parseFloat(getComputedStyle(stage).height);
+    // The window's designed size, from the markup: asking the style or the layout would lay the
+    // whole table out once more before it is first drawn.
+    const width = Number(stage.dataset.width);
+    const height = Number(stage.dataset.height);
     const turn = byId('turn');
-    const line = turn.offsetHeight ? turn.offsetHeight + TurnGap : 0;
+    const line = getComputedStyle(turn).display === 'none' ? 0 : turn.offsetHeight + TurnGap;
     scale = Math.min(innerWidth / width, (innerHeight - line) / height);
     const left = (innerWidth - width * scale) / 2;
     const top = (innerHeight - line - height * scale) / 2;
