@@ -1,6 +1,7 @@
 # Writes the site's service worker from its template: every file in the site with the SHA-256 of
-# its contents, which the worker checks what it fetches against, and a version made from them,
-# so that a build that changes any file installs anew.
+# its contents, which the worker checks what it fetches against, and a version made from them
+# and from the worker's own source, so that a build that changes any file or the worker installs
+# anew, beside the build that runs, whose cache it never touches.
 # cmake -DSITE_DIR=... -DTEMPLATE=.../sw.js.in -P webprecache.cmake
 file(GLOB_RECURSE files RELATIVE "${SITE_DIR}" "${SITE_DIR}/*")
 list(REMOVE_ITEM files sw.js)
@@ -14,6 +15,8 @@ foreach(file IN LISTS files)
   string(APPEND contents "${file} ${hash}\n")
   string(APPEND listed ",\n  '${file}': '${hash}'")
 endforeach()
+file(SHA256 "${TEMPLATE}" hash)
+string(APPEND contents "sw.js ${hash}\n")
 string(SHA256 VERSION "${contents}")
 string(SUBSTRING "${VERSION}" 0 16 VERSION)
 set(FILES "${listed}\n")

@@ -19,6 +19,8 @@ SERVE_WEB = sys.argv.pop(1)
 PRECACHE = sys.argv.pop(1)  # cmake/webprecache.cmake
 TEMPLATE = sys.argv.pop(1)  # sw.js.in
 CMAKE = sys.argv.pop(1)
+WEB_FONTS = sys.argv.pop(1)  # tools/web-fonts
+FONT_FOLDER = sys.argv.pop(1)
 
 SITE_FILES = {
     "index.html": "<!DOCTYPE html><title>PELMO</title>",
@@ -168,6 +170,34 @@ class Precache(unittest.TestCase):
         with open(os.path.join(self.site, "werte.txt"), "a", encoding="utf-8") as f:
             f.write(" 10")
         self.assertNotEqual(self.write_worker()[1], first)
+
+    def test_a_changed_worker_makes_a_new_version(self):
+        _, first = self.write_worker()
+        global TEMPLATE
+        original = TEMPLATE
+        changed = os.path.join(tempfile.mkdtemp(prefix="template-"), "sw.js.in")
+        self.addCleanup(shutil.rmtree, os.path.dirname(changed))
+        shutil.copy(original, changed)
+        with open(changed, "a", encoding="utf-8") as f:
+            f.write("// a change to the worker alone\n")
+        TEMPLATE = changed
+        try:
+            self.assertNotEqual(self.write_worker()[1], first)
+        finally:
+            TEMPLATE = original
+
+
+class WebFonts(unittest.TestCase):
+    def test_the_same_faces_make_the_same_bytes_at_any_time(self):
+        sites = [tempfile.mkdtemp(prefix="fonts-") for _ in range(2)]
+        for site in sites:
+            self.addCleanup(shutil.rmtree, site)
+            subprocess.run([WEB_FONTS, FONT_FOLDER, site], check=True, timeout=120)
+            time.sleep(1.1)  # a font's time stamps count whole seconds
+        for name in sorted(os.listdir(os.path.join(sites[0], "fonts"))):
+            with open(os.path.join(sites[0], "fonts", name), "rb") as a, \
+                    open(os.path.join(sites[1], "fonts", name), "rb") as b:
+                self.assertEqual(a.read(), b.read(), name)
 
 
 if __name__ == "__main__":
