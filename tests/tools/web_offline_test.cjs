@@ -1,6 +1,7 @@
 // The installed page without a network: after one visit the service worker has every file, and
-// with the server gone and the browser offline both pages still start, pictures and all. On
-// the way, flashpic's wait: its picture shows for twenty seconds, and a click meanwhile is
+// with the server gone and the browser offline both pages still start, pictures and all, also
+// at each address a host that redirects (index.html to the folder) let the page be opened at.
+// On the way, flashpic's wait: its picture shows for twenty seconds, and a click meanwhile is
 // dropped. Usage: node web_offline_test.js SERVE-WEB SITE-DIR (exit 77: nothing to test with).
 'use strict';
 const { spawn } = require('child_process');
@@ -31,6 +32,35 @@ function serve() {
       }
     });
   });
+}
+
+// A host that answers a page's name with a redirect to the address without it, as many static
+// hosts do: /index.html to /, /flashpic.html to /flashpic.
+function serveRedirecting() {
+  const http = require('http');
+  const fs = require('fs');
+  const path = require('path');
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                  '.css': 'text/css', '.svg': 'image/svg+xml', '.png': 'image/png',
+                  '.woff2': 'font/woff2', '.webmanifest': 'application/manifest+json',
+                  '.txt': 'text/plain' };
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+    const moved = { '/index.html': '/', '/flashpic.html': '/flashpic' }[name];
+    if (moved) {
+      response.writeHead(301, { Location: moved });
+      return response.end();
+    }
+    const file = path.join(site, { '/': 'index.html', '/flashpic': 'flashpic.html' }[name] ?? name);
+    if (!file.startsWith(path.resolve(site)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404);
+      return response.end();
+    }
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'text/html' });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () =>
+    resolve({ server, origin: `http://127.0.0.1:${server.address().port}/` })));
 }
 
 const waitFor = (page, what, test, timeout = 15000) =>
@@ -84,6 +114,19 @@ async function startsOffline(page, origin) {
     await context.setOffline(true);
     await startsOffline(page, origin);
     assert.deepStrictEqual(elsewhere, [], 'loaded from another origin');
+
+    const redirecting = await serveRedirecting();
+    const installed = await browser.newContext();
+    const game = await installed.newPage();
+    await game.goto(redirecting.origin);
+    await game.evaluate(() => navigator.serviceWorker.ready);
+    redirecting.server.close();
+    await installed.setOffline(true);
+    for (const address of ['index.html', '', 'flashpic.html', 'flashpic']) {
+      await game.goto(`${redirecting.origin}${address}`).catch(() => {});
+      await waitFor(game, `the page offline at /${address}`,
+                    () => window.pelmo && ['box', 'idle'].includes(pelmo.state()));
+    }
     console.log('ok');
   } finally {
     server.kill();
