@@ -283,7 +283,7 @@ const Page = (() => {
   let scale = 1;
   function fit() {
     const stage = byId('stage');
-    // Each fit lays the page out: a hidden table is fitted once it shows (show).
+    // A hidden table is fitted once it shows (show): fitting it now would lay it out for nothing.
     if (stage.hidden) return;
     // The window's designed size, from the markup: asking the style or the layout would lay the
     // whole table out once more before it is first drawn.
@@ -431,9 +431,9 @@ const Page = (() => {
 
   // --- Start ---
 
-  // Each file is fetched from beside the page, while the program loads, into the program's
-  // current folder; a missing one is simply not there, and the program's reader says so as it
-  // would on the desktop.
+  // Each file is fetched from beside the page while the program loads, and handed to the
+  // program (handFiles); a missing one is simply not there, and the program's reader says so as
+  // it would on the desktop.
   function fetchFiles(files) {
     loading.expected += files.length;
     const fetchOne = async (name) => {
