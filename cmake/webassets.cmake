@@ -3,9 +3,26 @@
 # the faces as web fonts, each page's one style sheet, the web app's manifest and its service
 # worker.
 #
+# The site folder is laid out anew from its parts on every build (cmake/website.cmake), so that
+# it holds this build's files only: the programs (pelmo_site_program), files copied as they are
+# (pelmo_site_file) and what the export writes.
+#
 # pelmo_web_assets(SITE_DIR [DEPENDS target...]): DEPENDS names the targets that write the rest
 # of the site (the programs), so that the service worker lists their files too.
 include(ExternalProject)
+
+# A program of the site: its .js and .wasm, linked into a folder of their own.
+function(pelmo_site_program target)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY
+                                             "${PROJECT_BINARY_DIR}/site-programs")
+  set_property(GLOBAL APPEND PROPERTY PELMO_SITE_PROGRAMS ${target})
+endfunction()
+
+# A file of the source tree that the site serves as it is, by its own name.
+function(pelmo_site_file file)
+  get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+  set_property(GLOBAL APPEND PROPERTY PELMO_SITE_FILES "${file}")
+endfunction()
 
 set(PELMO_FONT_DIR "/usr/share/fonts/truetype/liberation" CACHE PATH
     "Folder holding the Liberation Sans faces")
@@ -31,6 +48,8 @@ function(pelmo_web_assets SITE_DIR)
   pelmo_host_tools()
   set(here "${PROJECT_SOURCE_DIR}/data/web")
   set(stamp "${CMAKE_CURRENT_BINARY_DIR}/web-pictures.stamp")
+  # Written anew whole, so that a picture no longer drawn leaves it.
+  set(export "${PROJECT_BINARY_DIR}/site-export")
   # The pages' shells (pelmo_page_shell) and the manifest, filled in from the design.
   get_property(templates GLOBAL PROPERTY PELMO_PAGE_TEMPLATES)
   list(APPEND templates "${here}/manifest.webmanifest")
@@ -46,10 +65,11 @@ function(pelmo_web_assets SITE_DIR)
   endforeach()
   file(WRITE "${styles_list}" "${list_text}")
   add_custom_command(OUTPUT "${stamp}"
-    COMMAND "${PELMO_WEB_EXPORT}" "${SITE_DIR}" ${templates}
+    COMMAND "${CMAKE_COMMAND}" -E rm -rf "${export}"
+    COMMAND "${PELMO_WEB_EXPORT}" "${export}" ${templates}
     # Debian's python3, which has fontTools (the script says so on its first line).
-    COMMAND "${PROJECT_SOURCE_DIR}/tools/web-fonts" "${PELMO_FONT_DIR}" "${SITE_DIR}"
-    COMMAND "${CMAKE_COMMAND}" -DSITE_DIR=${SITE_DIR} -DSTYLES_LIST=${styles_list}
+    COMMAND "${PROJECT_SOURCE_DIR}/tools/web-fonts" "${PELMO_FONT_DIR}" "${export}"
+    COMMAND "${CMAKE_COMMAND}" -DSITE_DIR=${export} -DSTYLES_LIST=${styles_list}
             -P "${PROJECT_SOURCE_DIR}/cmake/webstyles.cmake"
     COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
     DEPENDS "${PELMO_WEB_EXPORT}" "${PROJECT_SOURCE_DIR}/tools/web-fonts" ${templates}
@@ -57,10 +77,19 @@ function(pelmo_web_assets SITE_DIR)
     COMMENT "Pages, pictures, icons and fonts for the site")
   add_custom_target(web_pictures ALL DEPENDS "${stamp}")
   add_dependencies(web_pictures host_tools)
-  # Last: the service worker lists whatever the site holds once everything else is written.
-  add_custom_target(web_service_worker ALL
+  # Last: the site laid out from its parts, and the service worker's list of what it holds.
+  get_property(programs GLOBAL PROPERTY PELMO_SITE_PROGRAMS)
+  get_property(files GLOBAL PROPERTY PELMO_SITE_FILES)
+  foreach(program IN LISTS programs)
+    list(APPEND files "$<TARGET_FILE:${program}>"
+         "$<TARGET_FILE_DIR:${program}>/$<TARGET_FILE_BASE_NAME:${program}>.wasm")
+  endforeach()
+  set(parts "${CMAKE_CURRENT_BINARY_DIR}/site-parts.cmake")
+  file(GENERATE OUTPUT "${parts}" CONTENT
+       "set(SITE_PART_FOLDERS [[${export}]])\nset(SITE_PART_FILES [[${files}]])\n")
+  add_custom_target(web_site ALL
     COMMAND "${CMAKE_COMMAND}" -DSITE_DIR=${SITE_DIR} -DTEMPLATE=${here}/sw.js.in
-            -P "${PROJECT_SOURCE_DIR}/cmake/webprecache.cmake"
-    COMMENT "The service worker's list of the site's files")
-  add_dependencies(web_service_worker web_pictures ${ARG_DEPENDS})
+            -DPARTS=${parts} -P "${PROJECT_SOURCE_DIR}/cmake/website.cmake"
+    COMMENT "The site from its parts, and the service worker's list of its files")
+  add_dependencies(web_site web_pictures ${programs} ${ARG_DEPENDS})
 endfunction()

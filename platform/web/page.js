@@ -586,12 +586,17 @@ const Page = (() => {
   // Installs the service worker once the program has started and the page has loaded, so that
   // its downloads of the whole site do not slow the start (on a slow link the page's load event
   // comes before the program's code). A new build installs beside the running one and waits
-  // until no page of the old one is open (sw.js).
+  // until no page of the old one is open (sw.js). The worker that runs this page is told the
+  // game has started, the moment to put back what the browser evicted of its files.
   function registerWorker() {
     if (!('serviceWorker' in navigator)) return;
+    const workers = navigator.serviceWorker;
     // A browser may refuse (a private window, storage turned off): the page plays on without.
-    const register = () => navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'})
-        .catch((error) => console.warn(`${programName}: no service worker:`, error));
+    const register = () => {
+      if (workers.controller) workers.controller.postMessage('started');
+      workers.register('sw.js', {updateViaCache: 'none'})
+          .catch((error) => console.warn(`${programName}: no service worker:`, error));
+    };
     if (document.readyState === 'complete') register();
     else addEventListener('load', register);
   }

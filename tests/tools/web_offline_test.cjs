@@ -1,6 +1,7 @@
 // The installed page without a network: after one visit the service worker has every file, and
 // with the server gone and the browser offline both pages still start, pictures and all, also
-// at each address a host that redirects (index.html to the folder) let the page be opened at.
+// at each address a host that redirects (index.html to the folder) let the page be opened at,
+// and after the browser evicted the site's caches and the game was played once more online.
 // On the way, flashpic's wait: its picture shows for twenty seconds, and a click meanwhile is
 // dropped. Usage: node web_offline_test.js SERVE-WEB SITE-DIR (exit 77: nothing to test with).
 'use strict';
@@ -14,7 +15,7 @@ try {
   console.log('skipped: playwright-core is not installed (npm ci)');
   process.exit(77);
 }
-const [serveWeb, site] = process.argv.slice(2);
+const [serveWeb, site] = process.argv.slice(2).map((arg) => require('path').resolve(arg));
 if (!require('fs').existsSync(`${site}/index.html`)) {
   console.log(`skipped: no page in ${site} (cmake --build --preset web)`);
   process.exit(77);
@@ -84,6 +85,37 @@ async function flashpicWait(page, origin) {
          'a click during the wait was kept');
 }
 
+// The files the running build's worker lists (sw.js's Files), as the page asks its cache for them.
+function listedFiles() {
+  const worker = require('fs').readFileSync(`${site}/sw.js`, 'utf8');
+  const files = /const Files = \{(.*?)\};/s.exec(worker)[1];
+  return [...files.matchAll(/'([^']*)': '[0-9a-f]{64}'/g)].map((found) => found[1]);
+}
+
+// The files of `listed` that no cache of the site holds.
+const uncached = (page, listed) => page.evaluate(async (names) => {
+  const lacking = [];
+  for (const name of names) if (!(await caches.match(name, {ignoreSearch: true}))) lacking.push(name);
+  return lacking;
+}, listed);
+
+async function refilledAfterEviction(page, origin) {
+  const listed = listedFiles();
+  await page.evaluate(async () => {
+    for (const name of await caches.keys()) await caches.delete(name);
+  });
+  assert.deepStrictEqual(await uncached(page, ['index.html']), ['index.html']);
+  await page.goto(origin);
+  await waitFor(page, 'the game online, its cache evicted', () => window.pelmo && pelmo.state() === 'box');
+  const deadline = Date.now() + 30000;
+  let lacking = await uncached(page, listed);
+  while (lacking.length && Date.now() < deadline) {
+    await page.waitForTimeout(200);
+    lacking = await uncached(page, listed);
+  }
+  assert.deepStrictEqual(lacking, [], 'the evicted files were never put back');
+}
+
 async function startsOffline(page, origin) {
   await page.goto(origin);
   await waitFor(page, 'the rules question offline', () => window.pelmo && pelmo.state() === 'box');
@@ -110,6 +142,8 @@ async function startsOffline(page, origin) {
     await flashpicWait(page, origin);
     await page.goto(origin);
     await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();  // now under the worker, which tells the page's build has started
+    await refilledAfterEviction(page, origin);
     server.kill();
     await context.setOffline(true);
     await startsOffline(page, origin);

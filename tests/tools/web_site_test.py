@@ -16,7 +16,7 @@ import urllib.error
 import urllib.request
 
 SERVE_WEB = sys.argv.pop(1)
-PRECACHE = sys.argv.pop(1)  # cmake/webprecache.cmake
+WEBSITE = sys.argv.pop(1)  # cmake/website.cmake
 TEMPLATE = sys.argv.pop(1)  # sw.js.in
 CMAKE = sys.argv.pop(1)
 WEB_FONTS = sys.argv.pop(1)  # tools/web-fonts
@@ -144,7 +144,7 @@ class Precache(unittest.TestCase):
 
     def write_worker(self):
         subprocess.run([CMAKE, f"-DSITE_DIR={self.site}", f"-DTEMPLATE={TEMPLATE}", "-P",
-                        PRECACHE], check=True, timeout=60)
+                        WEBSITE], check=True, timeout=60)
         with open(os.path.join(self.site, "sw.js"), encoding="utf-8") as f:
             worker = f.read()
         files = re.search(r"const Files = \{(.*?)\};", worker, re.S).group(1)
@@ -185,6 +185,62 @@ class Precache(unittest.TestCase):
             self.assertNotEqual(self.write_worker()[1], first)
         finally:
             TEMPLATE = original
+
+
+class SiteFromParts(unittest.TestCase):
+    """The site is laid out from the build's parts: an export folder and single files."""
+
+    def setUp(self):
+        self.root = tempfile.mkdtemp(prefix="site-parts-")
+        self.addCleanup(shutil.rmtree, self.root)
+        self.export = os.path.join(self.root, "export")
+        self.site = os.path.join(self.root, "site")
+        make_site(self.export)
+        os.remove(os.path.join(self.export, "werte.txt"))
+        self.card_file = os.path.join(self.root, "data", "werte.txt")
+        os.makedirs(os.path.dirname(self.card_file))
+        with open(self.card_file, "w", encoding="utf-8") as f:
+            f.write("7 8 9")
+        self.parts = os.path.join(self.root, "parts.cmake")
+        with open(self.parts, "w", encoding="utf-8") as f:
+            f.write(f"set(SITE_PART_FOLDERS [[{self.export}]])\n"
+                    f"set(SITE_PART_FILES [[{self.card_file}]])\n")
+
+    def lay_out(self):
+        subprocess.run([CMAKE, f"-DSITE_DIR={self.site}", f"-DTEMPLATE={TEMPLATE}",
+                        f"-DPARTS={self.parts}", "-P", WEBSITE], check=True, timeout=60)
+        with open(os.path.join(self.site, "sw.js"), encoding="utf-8") as f:
+            files = re.search(r"const Files = \{(.*?)\};", f.read(), re.S).group(1)
+        return sorted(re.findall(r"'([^']*)': '[0-9a-f]{64}'", files))
+
+    def site_files(self):
+        return sorted(os.path.relpath(os.path.join(folder, name), self.site)
+                      for folder, _, names in os.walk(self.site) for name in names)
+
+    def test_holds_and_lists_exactly_the_builds_files(self):
+        self.assertEqual(self.lay_out(), sorted(["./", *SITE_FILES]))
+        # Left from earlier builds: a file no part holds, one a part no longer writes, a folder.
+        for stale in ["old.js", "pictures/card2.svg", "gone/away.png"]:
+            os.makedirs(os.path.dirname(os.path.join(self.site, stale)), exist_ok=True)
+            with open(os.path.join(self.site, stale), "w", encoding="utf-8") as f:
+                f.write("an earlier build's")
+        os.remove(os.path.join(self.export, "manifest.webmanifest"))
+        expected = sorted(name for name in SITE_FILES if name != "manifest.webmanifest")
+        self.assertEqual(self.lay_out(), sorted(["./", *expected]))
+        self.assertEqual(self.site_files(), sorted([*expected, "sw.js"]))
+        self.assertFalse(os.path.exists(os.path.join(self.site, "gone")))
+
+    def test_copies_what_changed_and_keeps_the_time_of_what_did_not(self):
+        self.lay_out()
+        kept = os.path.join(self.site, "pictures", "card1.svg")
+        old = time.time() - 3600
+        os.utime(kept, (old, old))
+        with open(self.card_file, "w", encoding="utf-8") as f:
+            f.write("7 8 9 10")
+        self.lay_out()
+        with open(os.path.join(self.site, "werte.txt"), encoding="utf-8") as f:
+            self.assertEqual(f.read(), "7 8 9 10")
+        self.assertEqual(os.stat(kept).st_mtime, old)
 
 
 class WebFonts(unittest.TestCase):
