@@ -260,7 +260,6 @@ after(() => {
 
 for (const engine of engines) {
   describe(engine, () => {
-    // Each case has a profile and a host of its own, so that no installed build carries over.
     let browser;
     let host;
     let context;
@@ -268,6 +267,7 @@ for (const engine of engines) {
       browser = await launch(engine);
     });
     after(() => browser.close());
+    // Each case has a profile and a host of its own, so that no installed build carries over.
     beforeEach(async () => {
       host = cachingHost();
       await host.listen();
@@ -377,7 +377,7 @@ for (const engine of engines) {
         assert.ok(await page.evaluate(async () => Boolean((await navigator.serviceWorker.getRegistration()).waiting)), "B waits");
       }
       // Asked as "Opnieuw starten" asks it, B declines to take over while another page is open.
-      assert.equal(await answersRestart(first), false);
+      assert.equal(await answersRestart(first), false, "B's answer: take over now");
       await onBuildA(second, "the second game after B was asked");
 
       // Both games closed, the next start runs B, and B alone is kept.
