@@ -9,6 +9,10 @@
 // launch(engine).newPage({viewport, locale, hasTouch, isMobile, deviceScaleFactor}) opens one,
 // in a context of its own. Chromium's page is playwright's own, so anything more it offers
 // (its accessibility tree, screenshots) is there for Chromium-only checks.
+// In Chromium and Firefox, launch(engine).newContext(options) opens one profile for several
+// pages, as a player's browser is: context.newPage() opens a tab in it (page.reload();
+// page.close() closes that tab alone), context.setOffline(true) takes the network from its
+// pages (in Chromium from its service workers too), context.close().
 import { spawn } from "node:child_process";
 import { writeFileSync } from "node:fs";
 import net from "node:net";
@@ -46,13 +50,21 @@ function splitKey(key) {
 
 async function launchChromium() {
   const browser = await launchPlaywrightChromium();
+  const withErrors = (page) => {
+    page.errors = [];
+    page.on("pageerror", (error) => page.errors.push(error.message));
+    return page;
+  };
   return {
     name: "chromium",
-    async newPage(options = {}) {
-      const page = await (await browser.newContext(options)).newPage();
-      page.errors = [];
-      page.on("pageerror", (error) => page.errors.push(error.message));
-      return page;
+    newPage: async (options = {}) => withErrors(await (await browser.newContext(options)).newPage()),
+    async newContext(options = {}) {
+      const context = await browser.newContext(options);
+      return {
+        newPage: async () => withErrors(await context.newPage()),
+        setOffline: (offline) => context.setOffline(offline),
+        close: () => context.close(),
+      };
     },
     close: () => browser.close(),
   };
@@ -69,6 +81,11 @@ async function perLocale(start) {
   return {
     name: first.name,
     newPage: async (options = {}) => (await browserFor(options.locale)).newPage(options),
+    async newContext(options = {}) {
+      const browser = await browserFor(options.locale);
+      if (!browser.newContext) throw new Error(`${browser.name}: no context of several pages here`);
+      return browser.newContext(options);
+    },
     close: async () => {
       for (const browser of browsers.values()) await (await browser).close();
     },
@@ -86,20 +103,39 @@ async function launchFirefox(locale) {
     protocol: "webDriverBiDi",
     extraPrefsFirefox: locale ? { "intl.accept_languages": locale, "intl.locale.requested": locale } : {},
   });
+  async function openPage(context, options) {
+    const page = await context.newPage();
+    const { width, height } = options.viewport ?? { width: 1280, height: 720 };
+    await page.setViewport({
+      width,
+      height,
+      deviceScaleFactor: options.deviceScaleFactor ?? 1,
+      isMobile: Boolean(options.isMobile),
+      hasTouch: Boolean(options.hasTouch),
+    });
+    return page;
+  }
   return {
     name: "firefox",
     async newPage(options = {}) {
       const context = await browser.createBrowserContext();
-      const page = await context.newPage();
-      const { width, height } = options.viewport ?? { width: 1280, height: 720 };
-      await page.setViewport({
-        width,
-        height,
-        deviceScaleFactor: options.deviceScaleFactor ?? 1,
-        isMobile: Boolean(options.isMobile),
-        hasTouch: Boolean(options.hasTouch),
-      });
-      return firefoxPage(page, context);
+      return firefoxPage(await openPage(context, options), context);
+    },
+    // A user context: one profile's storage, service workers and network for all its tabs.
+    async newContext(options = {}) {
+      const context = await browser.createBrowserContext();
+      return {
+        newPage: async () => firefoxPage(await openPage(context, options), context, { shared: true }),
+        // Every tab of the user context, also those opened later. Firefox ESR 153 leaves the
+        // service workers' own fetches to the network all the same: a test that needs those to
+        // fail stops its host as well.
+        setOffline: (offline) =>
+          browser.connection.send("emulation.setNetworkConditions", {
+            networkConditions: offline ? { type: "offline" } : null,
+            userContexts: [context.id],
+          }),
+        close: () => context.close(),
+      };
     },
     close: () => browser.close(),
   };
@@ -108,7 +144,8 @@ async function launchFirefox(locale) {
 // Puppeteer's BiDi keyboard names the space bar by its character.
 const puppeteerKey = (key) => (key === "Space" ? " " : key);
 
-function firefoxPage(page, context) {
+// page.close() closes the page's own context, or only its tab in a shared one.
+function firefoxPage(page, context, { shared = false } = {}) {
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   const keyboard = {
@@ -136,6 +173,7 @@ function firefoxPage(page, context) {
     mouse: { click: (x, y) => page.mouse.click(x, y) },
     touchscreen: { tap: (x, y) => page.touchscreen.tap(x, y) },
     goto: (url) => page.goto(url),
+    reload: () => page.reload(),
     evaluate: (fn, arg) => (typeof fn === "string" ? page.evaluate(fn) : page.evaluate(fn, arg)),
     waitForFunction: (fn, arg, { timeout = 30000 } = {}) => page.waitForFunction(fn, { timeout, polling: 20 }, arg),
     waitForSelector: (selector, { timeout = 30000 } = {}) => page.waitForSelector(selector, { visible: true, timeout }),
@@ -150,7 +188,7 @@ function firefoxPage(page, context) {
     setViewportSize: ({ width, height }) => page.setViewport({ width, height }),
     screenshot: ({ path }) => page.screenshot({ path }),
     context: () => ({ close: () => context.close() }),
-    close: () => context.close(),
+    close: () => (shared ? page.close() : context.close()),
   };
 }
 
