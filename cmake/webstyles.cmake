@@ -4,7 +4,12 @@
 # site.
 #   cmake -DSITE_DIR=DIR -DSTYLES_LIST=FILE -P webstyles.cmake
 # STYLES_LIST sets PELMO_PAGE_WINDOWS and PELMO_PAGE_STYLES_<window> (cmake/webassets.cmake).
+#
+# A page links its sheet by an address that names the sheet's contents: a browser may keep a
+# style sheet in memory under its address and use it again as a reloaded page asks for it,
+# without asking the service worker, and so style a new build's page with the old build's sheet.
 include("${STYLES_LIST}")
+file(GLOB pages "${SITE_DIR}/*.html")
 file(READ "${SITE_DIR}/fonts.css" faces)
 foreach(window IN LISTS PELMO_PAGE_WINDOWS)
   set(css "${faces}")
@@ -14,5 +19,13 @@ foreach(window IN LISTS PELMO_PAGE_WINDOWS)
   endforeach()
   file(WRITE "${SITE_DIR}/style-${window}.css" "${css}")
   file(REMOVE "${SITE_DIR}/design-${window}.css")
+  string(SHA256 version "${css}")
+  string(SUBSTRING "${version}" 0 12 version)
+  foreach(page IN LISTS pages)
+    file(READ "${page}" html)
+    string(REPLACE "href=\"style-${window}.css\"" "href=\"style-${window}.css?${version}\"" html
+           "${html}")
+    file(WRITE "${page}" "${html}")
+  endforeach()
 endforeach()
 file(REMOVE "${SITE_DIR}/fonts.css")

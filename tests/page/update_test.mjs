@@ -96,6 +96,12 @@ const picture = "pictures/back.svg";
 function makeBuildB(folder) {
   cpSync(siteA, folder, { recursive: true });
   appendFileSync(path.join(folder, "style-pelmo.css"), "\n:root { --build: B; }\n");
+  // As the build does, the page links the changed sheet by an address that names its contents.
+  const sheet = createHash("sha256").update(readFileSync(path.join(folder, "style-pelmo.css"))).digest("hex");
+  const page = path.join(folder, "index.html");
+  const linked = readFileSync(page, "utf8").replace(/style-pelmo\.css\?\w+/, `style-pelmo.css?${sheet.slice(0, 12)}`);
+  assert.notEqual(linked, readFileSync(page, "utf8"), "build A's page links no versioned style sheet");
+  writeFileSync(page, linked);
   appendFileSync(path.join(folder, "pelmo.js"), '\nwindow.build = "B";\n');
   appendFileSync(path.join(folder, picture), "<!-- build B -->\n");
   writeWorker(folder, process.env.PELMO_SW_TEMPLATE);
