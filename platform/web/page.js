@@ -6,6 +6,13 @@
 // that stops with an error, says so in one line instead of leaving the page bare.
 'use strict';
 
+// Every uncaught error of the page from its first script on (this one; the program's code
+// comes later): a driver that cannot hear them itself, as WebDriver cannot, reads and empties
+// this record, and also sees what went wrong before it could first look.
+window.pelmoErrors = [];
+addEventListener('error', (event) => window.pelmoErrors.push(event.message));
+addEventListener('unhandledrejection', (event) => window.pelmoErrors.push(String(event.reason)));
+
 const Page = (() => {
   // The keys the table takes; the browser does nothing else with them.
   const TableKeys = new Set(['Tab', 'Escape', ' ', 'Enter', 'ArrowLeft', 'ArrowRight',

@@ -8,6 +8,7 @@ Run it inside the session of keyboard_e2e.sh. Writes every key it sends to LOG; 
 game is decided and No is answered to another game.
 """
 
+import datetime
 import subprocess
 import sys
 import time
@@ -66,16 +67,19 @@ class Player:
             press(app, names[action])
 
     def play_to_result(self, app, after_move=lambda: None):
-        """Plays until the result box shows; returns its text and the number of moves. Each
+        """Plays until the result box shows; returns its text, the number of moves and the
+        moment just before the last move began (what the result brought came after it). Each
         move waits for the game's answer (the cards moved or a box opened), then after_move."""
         window = wait_window(app, "the window before the first move")
+        last_move = datetime.datetime.now()
         for moves in range(MAX_MOVES):
             result = [t for texts in window.boxes.values() for t in texts if t in RESULTS]
             if result:
-                return result[0], moves
+                return result[0], moves, last_move
             if window.boxes:
                 fail(f"an unexpected box: {window.boxes}")
             before = window.outcome()
+            last_move = datetime.datetime.now()
             self.move(app, window)
             window = wait_window(app, f"the game's answer to move {moves + 1} ({before})",
                                  lambda w: w.outcome() != before)
@@ -175,7 +179,7 @@ def main():
     press(app, "Start")
     wait_window(app, "six cards after \"Start\"", lambda w: len(w.hand()) == 6)
     check_keys_act_only_where_put(app, Player(sys.argv[1]))
-    result, moves = Player(sys.argv[1]).play_to_result(app)
+    result, moves, _ = Player(sys.argv[1]).play_to_result(app)
     print(f"keyboard_player: {result} after {moves} moves")
     a11y.wait_active(app, Window(app).box_with(result))
     key("Return")

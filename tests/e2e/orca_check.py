@@ -64,9 +64,10 @@ def main():
         fail("the computer never laid a card")
 
     orca = speech.watch()
-    result, _ = Player(DATA).play_to_result(
+    # Orca may speak the result long before the bus shows the box on a loaded machine: the
+    # result and the replay question are heard from the last move on.
+    result, _, since = Player(DATA).play_to_result(
         app, lambda: a11y.wait_for("Orca's catching up with the game", orca.still, timeout=60))
-    since = datetime.datetime.now() - datetime.timedelta(seconds=2)
     hear("the result", since, lambda t: result in t, timed=False)
     a11y.wait_active(app, Window(app).box_with(result))
     key("Return")

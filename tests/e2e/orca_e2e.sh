@@ -6,7 +6,7 @@
 # sound card is needed. Takes about a minute.
 #
 # Usage: orca_e2e.sh path/to/d_pelmo path/to/data-folder
-# PELMO_ORCA_LOG=FILE keeps Orca's debug log.
+# PELMO_ORCA_LOG=FILE keeps Orca's debug log, and its standard error as FILE.out.
 set -euo pipefail
 
 program=$(realpath "${1:?usage: orca_e2e.sh path/to/d_pelmo path/to/data}")
@@ -27,7 +27,10 @@ source "$here/../lib/orca.sh"
 cleanup() {
   stop_orca
   stop_processes "$app_pid" "$bus_pid" "$wm_pid" "$xvfb_pid"
-  [[ -z ${PELMO_ORCA_LOG:-} ]] || cp "$work/orca.log" "$PELMO_ORCA_LOG" 2>/dev/null || true
+  if [[ -n ${PELMO_ORCA_LOG:-} ]]; then
+    cp "$work/orca.log" "$PELMO_ORCA_LOG" 2>/dev/null || true
+    cp "$work/orca.out" "$PELMO_ORCA_LOG.out" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT

@@ -247,7 +247,9 @@ def play(opened, url=None):
         fail("the game did not end")
     if heard_laid == 0:
         fail("the computer never laid a card")
-    since = datetime.datetime.now() - datetime.timedelta(seconds=5)
+    # Heard from the last move on: on a loaded machine Orca may say the result long before the
+    # page's tree shows its box.
+    since = moment
     said = hear("the result", since, lambda t: "Je hebt verloren!" in t or "Je hebt gewonnen!" in t)
     hear_box("the result box", since, "Je hebt verloren!" if "verloren" in said else "Je hebt gewonnen!")
     caught_up()

@@ -7,7 +7,8 @@
 # games (one by default) follow each other, each after the page's own "Opnieuw starten".
 #
 # Usage: orca_page_e2e.sh SITE-FOLDER [RUNS]
-# PELMO_ORCA_LOG=FILE keeps Orca's debug log.
+# PELMO_ORCA_LOG=FILE keeps Orca's debug log, its standard error as FILE.out and Firefox's
+# output as FILE.firefox.
 set -euo pipefail
 
 site=$(realpath "${1:?usage: orca_page_e2e.sh SITE-FOLDER [RUNS]}")
@@ -39,6 +40,7 @@ cleanup() {
   stop_processes "$server_pid" "$bus_pid" "$wm_pid" "$xvfb_pid"
   if [[ -n ${PELMO_ORCA_LOG:-} ]]; then
     cp "$work/orca.log" "$PELMO_ORCA_LOG" 2>/dev/null || true
+    cp "$work/orca.out" "$PELMO_ORCA_LOG.out" 2>/dev/null || true
     cp "$work/firefox.log" "$PELMO_ORCA_LOG.firefox" 2>/dev/null || true
   fi
   rm -rf "$work"

@@ -52,10 +52,20 @@ stop_orca() {
   pkill -f "speech-dispatcher.*$work" 2>/dev/null || true
 }
 
-# What went wrong, and the last LINES things Orca said.
+# What went wrong, and the last LINES things Orca said. An Orca that ended before the test says
+# how (its status; 128+N for signal N, also Orca's own hang watchdog, which ends it with
+# SIGKILL), with the end of its standard error and of its log, where Python writes a crash's
+# stack.
 orca_fail() {
+  local status=0
   echo "FAIL: $1" >&2
-  [[ -z $orca_pid ]] || kill -0 "$orca_pid" 2>/dev/null || echo "Orca no longer runs" >&2
+  if [[ -n $orca_pid ]] && ! kill -0 "$orca_pid" 2>/dev/null; then
+    wait "$orca_pid" 2>/dev/null || status=$?
+    echo "Orca no longer runs (status $status); its standard error ends:" >&2
+    tail -n 5 "$work/orca.out" 2>/dev/null | sed 's/^/  /' >&2 || true
+    echo "its log ends:" >&2
+    tail -n 15 "$work/orca.log" 2>/dev/null | sed 's/^/  /' >&2 || true
+  fi
   echo "Orca said:" >&2
   grep 'SPEECH OUTPUT' "$work/orca.log" 2>/dev/null | tail -n "$2" | sed 's/^/  /' >&2 || true
   exit 1

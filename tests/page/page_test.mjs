@@ -4,7 +4,7 @@
 //   and PELMO_BROWSER (chromium, the default, firefox or webkit)
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, copyFileSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, copyFileSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
@@ -83,6 +83,34 @@ test("every control stands where the design puts it, in stacking order, with its
   }
   assert.deepEqual(page.errors, []);
   await page.context().close();
+});
+
+// Every check of page.errors relies on this: an error from the very start of the page's load
+// is there, in each engine, not only those after the driver first looked (WebDriver tells of
+// none by itself).
+test("an error a script throws while the page starts reaches page.errors", async () => {
+  // The site with a page.js that throws right after it has begun the start.
+  const folder = mkdtempSync(path.join(os.tmpdir(), "pelmo-site-"));
+  for (const name of readdirSync(site)) {
+    if (name !== "page.js") symlinkSync(path.join(site, name), path.join(folder, name));
+  }
+  const script = readFileSync(path.join(site, "page.js"), "utf8");
+  writeFileSync(path.join(folder, "page.js"), `${script}\nthrow new Error("broken at the start");\n`);
+  const broken = await serve(folder, data);
+  try {
+    const page = await newPage();
+    await page.goto(`${broken.origin}/index.html?driver`);
+    // The page says its start failed; the error behind it may reach the driver a little later.
+    await page.waitForFunction(() => document.getElementById("failed")?.hidden === false);
+    const deadline = Date.now() + 10000;
+    while (!page.errors.length && Date.now() < deadline) await page.evaluate(() => null);
+    assert.equal(page.errors.length, 1, String(page.errors));
+    assert.match(page.errors[0], /broken at the start/);
+    await page.context().close();
+  } finally {
+    await broken.close();
+    rmSync(folder, { recursive: true });
+  }
 });
 
 test("a whole game plays under the page's security policy without a violation", async () => {

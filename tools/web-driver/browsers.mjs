@@ -387,8 +387,10 @@ function webkitPage(call, hasTouch) {
     touchscreen: { tap: (x, y) => pointer(x, y, hasTouch ? "touch" : "mouse") },
     async goto(url) {
       await call("POST", "/url", { url });
-      // WebDriver reports no page errors: the page gathers its own from here on.
+      // WebDriver reports no page errors. Our page keeps its own from its first script on
+      // (page.js), which the next call here collects; any other page gathers them from now on.
       await evaluate(() => {
+        if (window.pelmoErrors) return;
         window.pelmoErrors = [];
         addEventListener("error", (event) => window.pelmoErrors.push(event.message));
         addEventListener("unhandledrejection", (event) => window.pelmoErrors.push(String(event.reason)));
