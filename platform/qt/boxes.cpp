@@ -17,6 +17,8 @@
 
 #include "answerwords.h"
 #include "application.h"
+#include "boxkeys.h"
+#include "keyboard.h"
 
 namespace platform {
 
@@ -49,9 +51,19 @@ QChar Mnemonic(const QString& text) {
   return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
 }
 
+// The letter a key types, lower case; a letter key that types none (as some input methods
+// send it) by its name.
+char32_t TypedLetter(const QKeyEvent& event) {
+  if (event.text().size() == 1 && event.text().at(0).isLetter()) {
+    return event.text().at(0).toLower().unicode();
+  }
+  const int key = event.key();
+  return key >= Qt::Key_A && key <= Qt::Key_Z ? U'a' + char32_t(key - Qt::Key_A) : 0;
+}
+
 // The question box: the question in the title bar, an empty body, and no way out but Yes or
-// No (no close box, Escape ignored). Y and N answer as the buttons do, and so do the buttons'
-// own letters in the user's language (J for "Ja").
+// No (no close box, Escape ignored). Its keys are the boxes' rule (boxkeys.h), which it reads
+// before its buttons see them.
 class QuestionBox final : public QDialog {
  public:
   QuestionBox(const QString& question, QWidget* owner) : QDialog(owner) {
@@ -64,13 +76,16 @@ class QuestionBox final : public QDialog {
     const ui::AnswerWords* words = ui::FindAnswerWords(TranslationLanguage());
     const QString yesText = AnswerText(words ? words->yes : "", "&Yes");
     const QString noText = AnswerText(words ? words->no : "", "&No");
-    yesKey_ = Mnemonic(yesText);
-    noKey_ = Mnemonic(noText);
-    QPushButton* yes = buttons->addButton(yesText, QDialogButtonBox::YesRole);
-    QPushButton* no = buttons->addButton(noText, QDialogButtonBox::NoRole);
-    connect(yes, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-    connect(no, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-    yes->setDefault(true);
+    // Qt's translated words answer with the letters they mark.
+    letters_ = words ? ui::LettersOf(*words)
+                     : ui::AnswerLetters{Mnemonic(yesText).unicode(), Mnemonic(noText).unicode()};
+    yes_ = buttons->addButton(yesText, QDialogButtonBox::YesRole);
+    no_ = buttons->addButton(noText, QDialogButtonBox::NoRole);
+    connect(yes_, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(no_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    yes_->setDefault(true);
+    yes_->installEventFilter(this);
+    no_->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->addSpacing(24);
     layout->addWidget(buttons);
@@ -78,23 +93,60 @@ class QuestionBox final : public QDialog {
   }
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    const QChar letter = event->text().size() == 1 ? event->text().at(0).toLower() : QChar();
-    if (event->key() == Qt::Key_Escape) {
-      event->accept();
-    } else if (event->key() == Qt::Key_Y || (!letter.isNull() && letter == yesKey_)) {
-      done(QDialog::Accepted);
-    } else if (event->key() == Qt::Key_N || (!letter.isNull() && letter == noKey_)) {
-      done(QDialog::Rejected);
-    } else {
-      QDialog::keyPressEvent(event);
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && TakeKey(*static_cast<QKeyEvent*>(event))) {
+      return true;
     }
+    return QDialog::eventFilter(watched, event);
+  }
+  // Before Qt's own Tab handling, which would move the focus among the box's widgets.
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && TakeKey(*static_cast<QKeyEvent*>(event))) {
+      return true;
+    }
+    return QDialog::event(event);
+  }
+  void showEvent(QShowEvent* event) override {
+    QDialog::showEvent(event);
+    yes_->setFocus();  // as the page's box: the keys start from Yes
   }
   void closeEvent(QCloseEvent* event) override { event->ignore(); }
   void reject() override {}  // only the No button answers No
 
  private:
-  QChar yesKey_, noKey_;
+  // Carries out what the rule makes of the key; false leaves it to Qt.
+  bool TakeKey(const QKeyEvent& event) {
+    const ui::BoxKeyPress press{RuleKey(event), TypedLetter(event), RuleModifiers(event),
+                                event.isAutoRepeat()};
+    switch (ui::BoxKey(DialogKind::Question, letters_, FocusedButton(), press)) {
+      case ui::BoxKeyEffect::Leave:  // Qt's own, but no button pressed by it
+        return press.key == ui::Key::Space || press.key == ui::Key::Enter;
+      case ui::BoxKeyEffect::Take:
+        return true;
+      case ui::BoxKeyEffect::Yes:
+        done(QDialog::Accepted);
+        return true;
+      case ui::BoxKeyEffect::No:
+        done(QDialog::Rejected);
+        return true;
+      case ui::BoxKeyEffect::FocusNext:
+        (focusWidget() == yes_ ? no_ : yes_)->setFocus(Qt::TabFocusReason);
+        return true;
+      case ui::BoxKeyEffect::FocusPrevious:
+        (focusWidget() == no_ ? yes_ : no_)->setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
+    return true;
+  }
+  // The button that has the focus within the box, also before the box is active.
+  ui::BoxButton FocusedButton() const {
+    if (focusWidget() == yes_) return ui::BoxButton::Yes;
+    return focusWidget() == no_ ? ui::BoxButton::No : ui::BoxButton::None;
+  }
+
+  QPushButton* yes_ = nullptr;
+  QPushButton* no_ = nullptr;
+  ui::AnswerLetters letters_;
 };
 
 void ShowMessageBox(QMessageBox::Icon icon, const std::string& text, QWidget* owner) {

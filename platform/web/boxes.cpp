@@ -10,7 +10,9 @@
 
 #include "answerwords.h"
 #include "application.h"
+#include "boxkeys.h"
 #include "dom.h"
+#include "form.h"
 
 namespace platform::web {
 
@@ -36,6 +38,12 @@ const ui::AnswerWords& Words() {
     return found ? *found : *ui::FindAnswerWords("en");
   }();
   return words;
+}
+
+// The kind of the box that is open, or was last.
+DialogKind& OpenKind() {
+  static DialogKind kind = DialogKind::Message;
+  return kind;
 }
 
 // Goes on with the handler that waits for the open box.
@@ -66,6 +74,7 @@ void OpenBox(DialogKind kind, const std::string& text, std::function<void(bool)>
   if (Observer()) Observer()(kind, text);
   RefreshFramesBeforeBox();
   Answered() = std::move(answered);
+  OpenKind() = kind;
   const std::string title = kind == DialogKind::Question ? "" : ApplicationTitle();
   const ui::AnswerWords& words = Words();
   JsOpenBox(KindName(kind), dom::Utf8(title).c_str(), dom::Utf8(text).c_str(),
@@ -79,6 +88,25 @@ void InstallBoxes() { InstallDialogBoxes(OpenBox); }
 // The open box's answer, 1 for Yes (and OK); without a box open, nothing happens.
 extern "C" EMSCRIPTEN_KEEPALIVE void page_answer(int yes) {
   if (auto answered = std::exchange(Answered(), {})) answered(yes != 0);
+}
+
+// A key in the open box: the DOM's key name, its modifiers (1 Shift, 2 Ctrl, 4 Alt, 8 Meta),
+// whether it is a held key's repeat, and the box's focused button (0 none, 1 Yes or OK, 2 No).
+// Gives the boxes' rule's answer (boxkeys.h): 0 leave it to the browser, 1 taken, 2 Yes, 3 No,
+// 4 the focus to the next button, 5 to the one before.
+extern "C" EMSCRIPTEN_KEEPALIVE int page_box_key(const char* key, int modifiers, int repeat,
+                                                 int focused) {
+  const std::string name = key ? key : "";
+  const ui::Key ruleKey = RuleKey(name);
+  const ui::BoxKeyPress press{
+      ruleKey,
+      ruleKey == ui::Key::Letter ? static_cast<unsigned char>(name[0]) : U'\0',
+      {(modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0, (modifiers & 8) != 0},
+      repeat != 0};
+  const auto button = focused == 1   ? ui::BoxButton::Yes
+                      : focused == 2 ? ui::BoxButton::No
+                                     : ui::BoxButton::None;
+  return static_cast<int>(ui::BoxKey(OpenKind(), ui::LettersOf(Words()), button, press));
 }
 
 void SetBoxObserver(std::function<void(DialogKind, const std::string&)> observer) {

@@ -131,14 +131,10 @@ const Page = (() => {
 
   // --- Boxes ---
 
-  // The words of a question's buttons in the reader's language, from the program; their first
-  // letters answer as the desktop's boxes take them, and Y and N always answer too.
-  let words = {yes: 'Yes', no: 'No'};
-
   // Opens the box; a button or key answers it by handing the answer to the program, 1 for Yes
   // (and OK), 0 for No, where the handler that asked goes on (and may open the next box).
-  function box(kind, title, text, yes = words.yes, no = words.no) {
-    words = {yes, no};
+  // The words of a question's buttons are the reader's language's, from the program.
+  function box(kind, title, text, yes, no) {
     byId('box-yes').textContent = yes;
     byId('box-no').textContent = no;
     const dialog = byId('box');
@@ -165,41 +161,31 @@ const Page = (() => {
     return [...byId('box-buttons').children].filter((button) => !button.hidden);
   }
 
-  // The desktop's keys, wherever the focus lies in the box (a click on its text or backdrop
-  // leaves it on the page's body): Y, N and the buttons' own letters answer a question; Escape
-  // closes only a message; Enter presses the focused box button, or else the default one (Yes,
-  // OK); Space presses the focused box button only; Tab goes round the box's buttons. Keys
-  // with Ctrl, Alt or Meta are the browser's. Held keys act once.
+  // What a key does while the box is open, wherever the focus lies in it (a click on its text
+  // or backdrop leaves it on the page's body), is the program's rule for boxes, as the
+  // desktop's: page_box_key's answer.
+  const BoxEffects = ['browser', 'taken', 'yes', 'no', 'next', 'previous'];
+
   function boxKey(event) {
     const dialog = byId('box');
     if (!dialog.open) return;
     const key = keyOf(event);
-    if (!gameKey(event)) return browserKey(event, key);
+    const buttons = boxButtons();
+    const focused = buttons.includes(document.activeElement) ? document.activeElement : null;
+    const button = !focused ? 0 : focused.id === 'box-no' ? 2 : 1;
+    const effect = BoxEffects[call('page_box_key', 'number', ['string', 'number', 'number', 'number'],
+                                   [key, modifiers(event), event.repeat ? 1 : 0, button])];
+    if (effect === 'browser') return browserKey(event, key);
     // The box takes the key: the handler it answers resumes before the event would go on to
     // the table, which would then press its focused button with the same key.
     event.preventDefault();
     event.stopPropagation();
-    const buttons = boxButtons();
-    const focused = buttons.includes(document.activeElement) ? document.activeElement : null;
-    if (key === 'Tab') {
-      const step = event.shiftKey ? -1 : 1;
+    if (effect === 'next' || effect === 'previous') {
+      const step = effect === 'next' ? 1 : -1;
       const at = focused ? buttons.indexOf(focused) : step > 0 ? -1 : buttons.length;
       buttons[(at + step + buttons.length) % buttons.length].focus();
-      return;
-    }
-    if (!answer || event.repeat) return;
-    const letter = key.length === 1 ? key.toLowerCase() : '';
-    const question = dialog.dataset.kind === 'question';
-    if (key === ' ') {
-      if (focused) answer(focused.id !== 'box-no');
-    } else if (key === 'Enter') {
-      answer(!focused || focused.id !== 'box-no');
-    } else if (!question) {
-      if (key === 'Escape') answer(true);
-    } else if (letter === 'y' || letter === words.yes[0].toLowerCase()) {
-      answer(true);
-    } else if (letter === 'n' || letter === words.no[0].toLowerCase()) {
-      answer(false);
+    } else if ((effect === 'yes' || effect === 'no') && answer) {
+      answer(effect === 'yes');
     }
   }
 

@@ -58,6 +58,22 @@ TEST_P(QuestionBoxTest, ButtonsSpeakTheLanguageAndTheirLettersAnswer) {
   EXPECT_FALSE(Ask('n'));
 }
 
+// The boxes' rule through Qt's keys: Escape and another letter leave the question open, Tab
+// goes to No, and Space presses it.
+TEST_P(QuestionBoxTest, KeysGoThroughTheBoxesRule) {
+  QTimer::singleShot(0, [] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box) return;
+    QWidget* focused = box->focusWidget() ? box->focusWidget() : box;
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QTest::keyClick(focused, Qt::Key_X);
+    EXPECT_TRUE(box->isVisible()) << "Escape or X answered the question";
+    QTest::keyClick(focused, Qt::Key_Tab);
+    QTest::keyClick(box->focusWidget(), Qt::Key_Space);
+  });
+  EXPECT_FALSE(ShowBox(DialogKind::Question, "Wil jij het programma sluiten?", nullptr));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, QuestionBoxTest,
                          testing::Values(Language{"nl_NL", "&Ja", "&Nee", 'j', 'n'},
                                          Language{"de_DE", "&Ja", "&Nein", 'j', 'n'},
