@@ -185,7 +185,8 @@ test("until the program has started, the page says it loads and how far; then th
       const page = await newPage();
       // The program's script waits, so the program cannot start; first the style sheet waits.
       const releaseScript = await hold(page, `**/${name.toLowerCase()}.js`);
-      const releaseStyle = await hold(page, "**/style-*.css");
+      // The page links its sheet by an address that names the sheet's contents (?version).
+      const releaseStyle = await hold(page, /\/style-[^/?]*\.css(\?[^/]*)?$/);
       await page.goto(`${origin}/${file}`, { waitUntil: "domcontentloaded" });
       assert.deepEqual(await page.evaluate(shown), { text: "", loading: { color: "rgb(0, 0, 0)", role: "status" } },
                        "text shows before the style sheet has come");
