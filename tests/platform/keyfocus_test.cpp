@@ -210,7 +210,7 @@ TEST(KeyboardFocusTest, TheFocusFrameFollowsTheKeyboardAndTheMouse) {
   for (Key key : {Key::Tab, Key::Down, Key::Left}) {
     row.Keyboard().MousePress(nullptr);
     row.Keyboard().KeyPress(key, Ctrl);
-    EXPECT_TRUE(row.Keyboard().KeyboardInUse()) << "also with Ctrl";
+    EXPECT_NE(row.Keyboard().FramedButton(), nullptr) << "also with Ctrl";
   }
   const ui::Button* framed = row.Keyboard().FramedButton();
   ASSERT_NE(framed, nullptr);
