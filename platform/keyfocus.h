@@ -56,6 +56,11 @@ class KeyboardFocus {
     bool operator==(const Outcome&) const = default;
   };
   Outcome KeyPress(Key key, Modifiers modifiers);
+  // The keys the window takes, whatever they then do: the cursor keys, Tab, Escape, Enter and
+  // Space, alone or with Shift. Any other key, and any with Ctrl, Alt or Meta, is the browser's
+  // or the desktop's (Back, tab switching, zoom) and does nothing in the window; the toolkit
+  // only keeps its own buttons from pressing themselves with Space or Enter.
+  static bool Takes(Key key, Modifiers modifiers);
 
   // A mouse button went down on the control (nullptr for none): the frames show the mouse is
   // in use, and a button under it that can be pressed takes the focus. True when it did.
