@@ -40,12 +40,17 @@ bool RepeatIgnored(Key key) {
   }
 }
 
-// The cursor keys go to the window's cursor wherever the focus is, with no Shift, Ctrl or Alt;
-// with them, and Down always, they do nothing else. Tab and Shift+Tab move the focus (not with
-// Ctrl or Alt); Escape presses the cancel button; Space and Enter the focused button; each only
-// while the button can be pressed.
+// The cursor keys go to the window's cursor wherever the focus is, without Shift; with it, and
+// Down always, they do nothing else. Tab and Shift+Tab move the focus; Escape presses the cancel
+// button; Space and Enter the focused button; each only while the button can be pressed.
+bool KeyboardFocus::Takes(Key key, Modifiers modifiers) {
+  if (modifiers.ctrl || modifiers.alt || modifiers.meta) return false;
+  return key != Key::Letter && key != Key::Other;
+}
+
 KeyboardFocus::Outcome KeyboardFocus::KeyPress(Key key, Modifiers modifiers) {
   Outcome outcome;
+  if (!Takes(key, modifiers)) return outcome;
   const std::optional<CursorKey> cursor = CursorKeyOf(key);
   if (cursor || key == Key::Down) {
     keyboardInUse_ = true;
@@ -57,9 +62,7 @@ KeyboardFocus::Outcome KeyboardFocus::KeyPress(Key key, Modifiers modifiers) {
     case Key::Tab:
       keyboardInUse_ = true;
       outcome.taken = true;
-      if (!modifiers.ctrl && !modifiers.alt && !modifiers.meta) {
-        outcome.moved = MoveFocus(!modifiers.shift);
-      }
+      outcome.moved = MoveFocus(!modifiers.shift);
       break;
     case Key::Escape:
       outcome.taken = true;

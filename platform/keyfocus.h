@@ -3,7 +3,6 @@
 // mirrors the focus back into its own.
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -39,9 +38,6 @@ std::vector<Button*> ButtonsAmong(const Controls& controls) {
   return buttons;
 }
 
-// The newest sentences for a screen reader that are kept; older ones were long said.
-constexpr std::size_t MaxQueuedSentences = 16;
-
 // The focus stays on the button the player put it on (with Tab, Shift+Tab or a mouse press),
 // also while that button is greyed or hidden: Space and Enter do nothing there until it can
 // be pressed again, and Tab goes on from it.
@@ -60,6 +56,11 @@ class KeyboardFocus {
     bool operator==(const Outcome&) const = default;
   };
   Outcome KeyPress(Key key, Modifiers modifiers);
+  // The keys the window takes, whatever they then do: the cursor keys, Tab, Escape, Enter and
+  // Space, alone or with Shift. Any other key, and any with Ctrl, Alt or Meta, is the browser's
+  // or the desktop's (Back, tab switching, zoom) and does nothing in the window; the toolkit
+  // only keeps its own buttons from pressing themselves with Space or Enter.
+  static bool Takes(Key key, Modifiers modifiers);
 
   // A mouse button went down on the control (nullptr for none): the frames show the mouse is
   // in use, and a button under it that can be pressed takes the focus. True when it did.
@@ -71,8 +72,6 @@ class KeyboardFocus {
 
   // The focused button, also while greyed or hidden; nullptr for none.
   Button* Focused() const { return focused_; }
-  // From the window's first showing, or from Tab or a cursor key, until the next mouse press.
-  bool KeyboardInUse() const { return keyboardInUse_; }
   // The button whose frame shows: the focused one, greyed or not, while it shows and the
   // keyboard is in use.
   const Button* FramedButton() const;

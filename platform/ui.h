@@ -3,6 +3,7 @@
 // implement these, and tests may implement them with plain fields.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -96,8 +97,10 @@ class Form {
   // A clear frame around one control, drawn above every control while it is shown; nullptr
   // for none.
   virtual void SetMarked(const Control* control) = 0;
-  // A screen reader says the text now, while the keyboard focus stays where it is.
+  // A screen reader says the text now, while the keyboard focus stays where it is. A form keeps
+  // only the newest MaxQueuedSentences of those not yet said: older ones were long said.
   virtual void Announce(const std::string& text) = 0;
+  static constexpr std::size_t MaxQueuedSentences = 16;
   // Tells a screen reader that this control has the focus, while the keyboard focus stays on
   // its button; nullptr gives the reader the keyboard's focus again.
   virtual void SetAccessibleFocus(const Control* control) = 0;

@@ -9,6 +9,7 @@
 #include "Unit1.h"
 #include "design.h"
 #include "gamewindow.h"
+#include "latin1.h"
 
 namespace webpage {
 
@@ -18,7 +19,6 @@ namespace {
 std::string Html(std::string_view latin1) {
   std::string out;
   for (const char c : latin1) {
-    const auto byte = static_cast<unsigned char>(c);
     if (c == '&') {
       out += "&amp;";
     } else if (c == '<') {
@@ -27,11 +27,8 @@ std::string Html(std::string_view latin1) {
       out += "&gt;";
     } else if (c == '"') {
       out += "&quot;";
-    } else if (byte < 0x80) {
-      out += c;
     } else {
-      out += static_cast<char>(0xC0 | (byte >> 6));
-      out += static_cast<char>(0x80 | (byte & 0x3F));
+      platform::AppendUtf8(out, c);
     }
   }
   return out;

@@ -167,7 +167,7 @@ void TForm::Announce(const std::string& text) {
   QWidget& parent = statusLine_ ? statusLine_->Widget() : *canvas_;
   // A sentence is long said when more have come after it; only the newest few are kept, also
   // where no event loop runs to let them go.
-  while (sentences_.size() >= ui::MaxQueuedSentences) {
+  while (sentences_.size() >= ui::Form::MaxQueuedSentences) {
     delete sentences_.front().data();
     sentences_.pop_front();
   }

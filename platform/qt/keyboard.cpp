@@ -74,9 +74,11 @@ bool TForm::KeyEvent(QKeyEvent& event) {
     return true;
   }
   const ui::Modifiers modifiers = RuleModifiers(event);
-  const auto outcome = keyboard_.KeyPress(RuleKey(event), modifiers);
+  const ui::Key key = RuleKey(event);
+  const auto outcome = keyboard_.KeyPress(key, modifiers);
   RepaintFrames();
-  if (!outcome.taken) return false;
+  // A key the window leaves is Qt's, but a focused button must not press itself with it.
+  if (!outcome.taken) return key == ui::Key::Space || key == ui::Key::Enter;
   event.accept();
   if (outcome.moved) FollowFocus(modifiers.shift ? Qt::BacktabFocusReason : Qt::TabFocusReason);
   if (outcome.cursor && onCursorKey_) onCursorKey_(*outcome.cursor);

@@ -3,6 +3,8 @@
 
 #include <emscripten.h>
 
+#include "latin1.h"
+
 namespace platform::web::dom {
 
 namespace {
@@ -32,20 +34,7 @@ EM_JS(void, JsEnd, (), { Page.end(); });
 
 }  // namespace
 
-std::string Utf8(const std::string& latin1) {
-  std::string out;
-  out.reserve(latin1.size());
-  for (const char c : latin1) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      out += c;
-    } else {
-      out += static_cast<char>(0xC0 | (byte >> 6));
-      out += static_cast<char>(0x80 | (byte & 0x3F));
-    }
-  }
-  return out;
-}
+std::string Utf8(const std::string& latin1) { return platform::Latin1ToUtf8(latin1); }
 
 void Find(const std::string& id) { JsFind(id.c_str()); }
 

@@ -45,7 +45,7 @@ void WebForm::SetMarked(const ui::Control* control) {
 // event are said as one, at its end.
 void WebForm::Announce(const std::string& text) {
   if (text.empty()) return;
-  if (sentences_.size() == ui::MaxQueuedSentences) sentences_.pop_front();
+  if (sentences_.size() == ui::Form::MaxQueuedSentences) sentences_.pop_front();
   sentences_.push_back(text);
 }
 

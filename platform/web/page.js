@@ -14,10 +14,6 @@ addEventListener('error', (event) => window.pelmoErrors.push(event.message));
 addEventListener('unhandledrejection', (event) => window.pelmoErrors.push(String(event.reason)));
 
 const Page = (() => {
-  // The keys the table takes; the browser does nothing else with them.
-  const TableKeys = new Set(['Tab', 'Escape', ' ', 'Enter', 'ArrowLeft', 'ArrowRight',
-                             'ArrowUp', 'ArrowDown', 'Home', 'End']);
-
   const byId = (id) => document.getElementById(id);
   // The steps of the start on the page's own clock, for a trace (bench/page.mjs reads them).
   const mark = (step) => performance.mark(`start:${step}`);
@@ -166,15 +162,19 @@ const Page = (() => {
   // desktop's: page_box_key's answer.
   const BoxEffects = ['browser', 'taken', 'yes', 'no', 'next', 'previous'];
 
+  function boxEffect(event, focused) {
+    const button = !focused ? 0 : focused.id === 'box-no' ? 2 : 1;
+    return BoxEffects[call('page_box_key', 'number', ['string', 'number', 'number', 'number'],
+                           [keyOf(event), modifiers(event), event.repeat ? 1 : 0, button])];
+  }
+
   function boxKey(event) {
     const dialog = byId('box');
     if (!dialog.open) return;
     const key = keyOf(event);
     const buttons = boxButtons();
     const focused = buttons.includes(document.activeElement) ? document.activeElement : null;
-    const button = !focused ? 0 : focused.id === 'box-no' ? 2 : 1;
-    const effect = BoxEffects[call('page_box_key', 'number', ['string', 'number', 'number', 'number'],
-                                   [key, modifiers(event), event.repeat ? 1 : 0, button])];
+    const effect = boxEffect(event, focused);
     if (effect === 'browser') return browserKey(event, key);
     // The box takes the key: the handler it answers resumes before the event would go on to
     // the table, which would then press its focused button with the same key.
@@ -198,7 +198,7 @@ const Page = (() => {
     document.addEventListener('keydown', boxKey, true);
     // The buttons act on our key presses alone, never on the browser's own key releases.
     document.addEventListener('keyup', (event) => {
-      if (dialog.open && gameKey(event)) event.preventDefault();
+      if (dialog.open && boxEffect(event, null) !== 'browser') event.preventDefault();
     }, true);
     // A click on the box's text or backdrop leaves the focus on its button.
     dialog.addEventListener('mousedown', (event) => {
@@ -225,22 +225,22 @@ const Page = (() => {
     return code;
   }
 
-  // Keys with Alt, Ctrl or Meta are the browser's (Back, tab switching, zoom); the game does
-  // nothing with them. Shift is the game's: it turns Tab back, and leaves the others inert.
-  function gameKey(event) {
-    return !event.ctrlKey && !event.altKey && !event.metaKey;
-  }
-
-  // Such a key stays the browser's, except that it presses no focused control (all a browser
-  // would do with Space or Enter), which the desktop's do not either.
+  // A key the program leaves to the browser stays the browser's, except that it presses no
+  // focused control (all a browser would do with Space or Enter), as on the desktop.
   function browserKey(event, key) {
     if (key === ' ' || key === 'Enter') event.preventDefault();
   }
 
+  // Whether the table takes the key from the browser: the program's rule says.
+  function tableTakes(event) {
+    return ready && !answer && !ended &&
+           call('page_takes_key', 'number', ['string', 'number'], [keyOf(event), modifiers(event)]) === 1;
+  }
+
   function tableKey(event) {
+    if (!ready || answer || ended) return;
     const key = keyOf(event);
-    if (answer || ended || !TableKeys.has(key)) return;
-    if (!gameKey(event)) return browserKey(event, key);
+    if (!tableTakes(event)) return browserKey(event, key);
     event.preventDefault();
     // The program drops the repeats of a held key that acts once.
     run('page_key', ['string', 'number', 'number'], [key, modifiers(event), event.repeat ? 1 : 0]);
@@ -263,7 +263,7 @@ const Page = (() => {
     document.addEventListener('keydown', tableKey);
     // A focused <button> would press itself on the release of Space or Enter.
     document.addEventListener('keyup', (event) => {
-      if (!answer && !ended && TableKeys.has(keyOf(event)) && gameKey(event)) event.preventDefault();
+      if (tableTakes(event)) event.preventDefault();
     });
     addEventListener('resize', fit);
     addEventListener('load', fit);  // the page may be read before its style sheets have come

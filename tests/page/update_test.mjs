@@ -18,17 +18,8 @@ import { after, afterEach, before, beforeEach, describe, test } from "node:test"
 import { launch } from "../../tools/web-driver/browsers.mjs";
 
 const siteA = process.env.PELMO_WEB_SITE;
-const Types = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript",
-  ".wasm": "application/wasm",
-  ".css": "text/css",
-  ".svg": "image/svg+xml",
-  ".png": "image/png",
-  ".woff2": "font/woff2",
-  ".webmanifest": "application/manifest+json",
-  ".txt": "text/plain; charset=iso-8859-1",
-};
+// The site's types, as serve-web sends them.
+const Types = JSON.parse(readFileSync(new URL("../../tools/web-types.json", import.meta.url), "utf8"));
 
 // Serves `host.root`, except the files `host.stale` names, which come from another folder (a
 // host that has not caught up with every file of a deploy).

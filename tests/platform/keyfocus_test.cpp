@@ -111,9 +111,9 @@ const Case Cases[] = {
     {"Tab with none to go to", "ggghh", 1, Key::Tab, None, 1, NoButton, {}},
     {"Tab with no focus: the first", "hgooo", NoButton, Key::Tab, None, 2, NoButton, {}},
     {"Shift+Tab with no focus: the last", "ooogh", NoButton, Key::Tab, Shift, 2, NoButton, {}},
-    {"Ctrl+Tab is the browser's", "ooooo", 0, Key::Tab, Ctrl, 0, NoButton, {}},
-    {"Alt+Tab is the desktop's", "ooooo", 0, Key::Tab, Alt, 0, NoButton, {}},
-    {"Meta+Tab is the desktop's", "ooooo", 0, Key::Tab, Meta, 0, NoButton, {}},
+    {"Ctrl+Tab is the browser's", "ooooo", 0, Key::Tab, Ctrl, 0, NoButton, {}, false},
+    {"Alt+Tab is the desktop's", "ooooo", 0, Key::Tab, Alt, 0, NoButton, {}, false},
+    {"Meta+Tab is the desktop's", "ooooo", 0, Key::Tab, Meta, 0, NoButton, {}, false},
     // Space and Enter press the focused button while it can be pressed.
     {"Space", "ooooo", 2, Key::Space, None, 2, 2, {}},
     {"Shift+Space", "ooooo", 2, Key::Space, Shift, 2, 2, {}},
@@ -122,7 +122,8 @@ const Case Cases[] = {
     {"Space with no focus", "ooooo", NoButton, Key::Space, None, NoButton, NoButton, {}},
     {"Enter", "ooooo", 1, Key::Enter, None, 1, 1, {}},
     {"Shift+Enter", "ooooo", 1, Key::Enter, Shift, 1, NoButton, {}},
-    {"Ctrl+Enter", "ooooo", 1, Key::Enter, Ctrl, 1, NoButton, {}},
+    {"Ctrl+Enter", "ooooo", 1, Key::Enter, Ctrl, 1, NoButton, {}, false},
+    {"Alt+Space", "ooooo", 1, Key::Space, Alt, 1, NoButton, {}, false},
     {"Enter on greyed", "ogooo", 1, Key::Enter, None, 1, NoButton, {}},
     // Escape presses the cancel button, wherever the focus is.
     {"Escape", "ooooo", 0, Key::Escape, None, 0, Cancel, {}},
@@ -130,7 +131,7 @@ const Case Cases[] = {
     {"Escape, cancel greyed", "ooogo", 0, Key::Escape, None, 0, NoButton, {}},
     {"Escape, cancel hidden", "oooho", 0, Key::Escape, None, 0, NoButton, {}},
     {"Shift+Escape", "ooooo", 0, Key::Escape, Shift, 0, NoButton, {}},
-    {"Ctrl+Escape", "ooooo", 0, Key::Escape, Ctrl, 0, NoButton, {}},
+    {"Ctrl+Escape", "ooooo", 0, Key::Escape, Ctrl, 0, NoButton, {}, false},
     // The cursor keys go to the window's cursor, plain only; Down never.
     {"Left", "ooooo", 1, Key::Left, None, 1, NoButton, CursorKey::Left},
     {"Right", "ooooo", 1, Key::Right, None, 1, NoButton, CursorKey::Right},
@@ -139,8 +140,9 @@ const Case Cases[] = {
     {"Up", "ooooo", 1, Key::Up, None, 1, NoButton, CursorKey::Up},
     {"Down", "ooooo", 1, Key::Down, None, 1, NoButton, {}},
     {"Shift+Left", "ooooo", 1, Key::Left, Shift, 1, NoButton, {}},
-    {"Ctrl+Up", "ooooo", 1, Key::Up, Ctrl, 1, NoButton, {}},
-    // Any other key is left to the toolkit.
+    {"Ctrl+Up", "ooooo", 1, Key::Up, Ctrl, 1, NoButton, {}, false},
+    {"Alt+Left is the browser's Back", "ooooo", 1, Key::Left, Alt, 1, NoButton, {}, false},
+    // Any other key, and any with Ctrl, Alt or Meta, is the toolkit's.
     {"a letter", "ooooo", 1, Key::Letter, None, 1, NoButton, {}, false},
     {"another key", "ooooo", 1, Key::Other, None, 1, NoButton, {}, false},
 };
@@ -207,10 +209,12 @@ TEST(KeyboardFocusTest, TheFocusFrameFollowsTheKeyboardAndTheMouse) {
   EXPECT_EQ(row.Keyboard().FramedButton(), nullptr);
   row.Keyboard().KeyPress(Key::Space, None);
   EXPECT_EQ(row.Keyboard().FramedButton(), nullptr) << "Space shows no frame";
+  row.Keyboard().KeyPress(Key::Tab, Ctrl);
+  EXPECT_EQ(row.Keyboard().FramedButton(), nullptr) << "Ctrl+Tab is the browser's";
   for (Key key : {Key::Tab, Key::Down, Key::Left}) {
     row.Keyboard().MousePress(nullptr);
-    row.Keyboard().KeyPress(key, Ctrl);
-    EXPECT_TRUE(row.Keyboard().KeyboardInUse()) << "also with Ctrl";
+    row.Keyboard().KeyPress(key, Shift);
+    EXPECT_NE(row.Keyboard().FramedButton(), nullptr) << "also with Shift";
   }
   const ui::Button* framed = row.Keyboard().FramedButton();
   ASSERT_NE(framed, nullptr);

@@ -41,10 +41,7 @@ function serveRedirecting() {
   const http = require('http');
   const fs = require('fs');
   const path = require('path');
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                  '.css': 'text/css', '.svg': 'image/svg+xml', '.png': 'image/png',
-                  '.woff2': 'font/woff2', '.webmanifest': 'application/manifest+json',
-                  '.txt': 'text/plain' };
+  const types = require('../../tools/web-types.json');
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://host').pathname);
     const moved = { '/index.html': '/', '/flashpic.html': '/flashpic' }[name];

@@ -1,6 +1,8 @@
 // JSON strings from 8-bit text.
 #include "json.h"
 
+#include "latin1.h"
+
 namespace driver {
 
 std::string JsonString(std::string_view bytes) {
@@ -15,11 +17,8 @@ std::string JsonString(std::string_view bytes) {
       out += "\\u00";
       out += "0123456789abcdef"[byte >> 4];
       out += "0123456789abcdef"[byte & 0xF];
-    } else if (byte < 0x80) {
-      out += ch;
-    } else {  // U+0080..U+00FF in UTF-8
-      out += static_cast<char>(0xC0 | (byte >> 6));
-      out += static_cast<char>(0x80 | (byte & 0x3F));
+    } else {
+      platform::AppendUtf8(out, ch);
     }
   }
   return out + "\"";

@@ -58,12 +58,22 @@ constexpr KeyName Keys[] = {
     {"End", Qt::Key_End, Qt::NoModifier},
     {"Up", Qt::Key_Up, Qt::NoModifier},
 };
-static_assert(std::size(Keys) == driver::KeyNames.size());
+// Qt's key for each of the script's key names, in their order: the build checks the two lists
+// name the same keys.
+constexpr bool SameKeyNames() {
+  if (std::size(Keys) != driver::KeyNames.size()) return false;
+  for (std::size_t i = 0; i < std::size(Keys); ++i) {
+    if (std::string_view(Keys[i].name) != driver::KeyNames[i]) return false;
+  }
+  return true;
+}
+static_assert(SameKeyNames(), "Keys must list driver::KeyNames, in their order");
 
 // A key goes to the focused button, or to the window when no button has the focus.
 void PressKey(TForm1& form, const std::string& name) {
-  const KeyName& key = *std::find_if(std::begin(Keys), std::end(Keys),
-                                     [&](const KeyName& k) { return name == k.name; });
+  const auto named = std::find(driver::KeyNames.begin(), driver::KeyNames.end(), name);
+  if (named == driver::KeyNames.end()) Fail(driver::ExitBadScript, "no key named " + name);
+  const KeyName& key = Keys[named - driver::KeyNames.begin()];
   QWidget& window = form.Widget();
   QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
   const QString text = key.key == Qt::Key_Space ? QStringLiteral(" ") : QString();

@@ -4,7 +4,7 @@
 //   page.waitForSelector(selector), page.waitForTimeout(ms), page.keyboard.press/down/up(key)
 //   ("Enter", "Shift+Tab", "Control+Escape", "n"), page.mouse.click(x, y), page.click(selector),
 //   page.tap(selector), page.locator(selector).boundingBox()/click()/tap(),
-//   page.setViewportSize({width, height}), page.screenshot({path}), page.errors (the page's
+//   page.setViewportSize({width, height}), page.errors (the page's
 //   uncaught errors), page.context().close().
 // launch(engine).newPage({viewport, locale, hasTouch, isMobile, deviceScaleFactor}) opens one,
 // in a context of its own. Chromium's page is playwright's own, so anything more it offers
@@ -14,7 +14,6 @@
 // page.close() closes that tab alone), context.setOffline(true) takes the network from its
 // pages (in Chromium from its service workers too), context.close().
 import { spawn } from "node:child_process";
-import { writeFileSync } from "node:fs";
 import net from "node:net";
 
 import { launch as launchPlaywrightChromium } from "./chromium.mjs";
@@ -186,7 +185,6 @@ function firefoxPage(page, context, { shared = false } = {}) {
       tap: () => page.tap(selector),
     }),
     setViewportSize: ({ width, height }) => page.setViewport({ width, height }),
-    screenshot: ({ path }) => page.screenshot({ path }),
     context: () => ({ close: () => context.close() }),
     close: () => (shared ? page.close() : context.close()),
   };
@@ -427,11 +425,6 @@ function webkitPage(call, hasTouch) {
           throw new Error(`WebKit: a ${width}x${height} viewport came out ${now[0]}x${now[1]}`);
         }
       }
-    },
-    async screenshot({ path }) {
-      const png = Buffer.from(await call("GET", "/screenshot"), "base64");
-      if (path) writeFileSync(path, png);
-      return png;
     },
     context: () => ({ close: () => page.close() }),
     close: () => call("DELETE", ""),

@@ -1,25 +1,13 @@
 // Serves the page's folder on 127.0.0.1 at a free port, for the driver, the tests and the bench.
 // The card files come from a folder of their own (the one the driver was started in), so a
 // card file missing there is missing for the page too.
-import { createReadStream } from "node:fs";
+import { createReadStream, readFileSync } from "node:fs";
 import { readFile, stat } from "node:fs/promises";
 import http from "node:http";
 import path from "node:path";
 
-const types = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript",
-  ".mjs": "text/javascript",
-  ".wasm": "application/wasm",
-  ".css": "text/css",
-  ".svg": "image/svg+xml",
-  ".png": "image/png",
-  ".woff2": "font/woff2",
-  ".ttf": "font/ttf",
-  ".webmanifest": "application/manifest+json",
-  ".json": "application/json",
-  ".txt": "text/plain; charset=iso-8859-1",
-};
+// The site's types, as serve-web sends them.
+const types = JSON.parse(readFileSync(new URL("../web-types.json", import.meta.url), "utf8"));
 
 const cardFiles = new Set(["werte.txt", "sorten.txt"]);
 
