@@ -11,7 +11,7 @@
 //   serve-web: this checkout's tools/serve-web; plain: a server that never compresses;
 //   gzip: one that compresses every text and the program's code, as many hosts do.
 import { spawn } from "node:child_process";
-import { createReadStream } from "node:fs";
+import { createReadStream, readFileSync } from "node:fs";
 import { stat } from "node:fs/promises";
 import http from "node:http";
 import path from "node:path";
@@ -36,12 +36,8 @@ const runs = Number(options.runs);
 const Link = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 const CpuSlowdown = 4;
 
-const types = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-  ".wasm": "application/wasm", ".svg": "image/svg+xml", ".png": "image/png",
-  ".woff2": "font/woff2", ".webmanifest": "application/manifest+json",
-  ".txt": "text/plain; charset=iso-8859-1",
-};
+// The site's types, as serve-web sends them.
+const types = JSON.parse(readFileSync(new URL("../tools/web-types.json", import.meta.url), "utf8"));
 const packable = new Set([".html", ".js", ".css", ".wasm", ".svg", ".webmanifest", ".txt"]);
 
 // A host of our own, compressing or not; the security policy is the page's own <meta>.

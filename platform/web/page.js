@@ -491,6 +491,7 @@ const Page = (() => {
         answer: (yes) => { Module.ccall('pelmo_answer', null, ['number'], [yes ? 1 : 0]); },
         reply: () => text('pelmo_reply'),
         dump: () => text('pelmo_dump'),
+        keys: () => text('pelmo_keys'),
       });
     }
   }

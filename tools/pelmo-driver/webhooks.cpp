@@ -106,4 +106,13 @@ EMSCRIPTEN_KEEPALIVE const char* pelmo_reply() { return Return(reply); }
 
 EMSCRIPTEN_KEEPALIVE const char* pelmo_dump() { return Return(TheSession().Dump()); }
 
+// The key names a script may press, as a JSON list: a driver checks it can press each.
+EMSCRIPTEN_KEEPALIVE const char* pelmo_keys() {
+  std::string out;
+  for (const std::string_view name : driver::KeyNames) {
+    out += (out.empty() ? "[" : ",") + driver::JsonString(name);
+  }
+  return Return(out + "]");
+}
+
 }  // extern "C"

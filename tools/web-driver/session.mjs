@@ -4,6 +4,8 @@
 // Longer than any handler of the game takes, short enough that a hang ends a test soon.
 const SettleMilliseconds = 20000;
 
+// The browser's key for each key name of the script language, whose list the page's hooks give
+// (pelmo_keys); opening a page checks that each has one here.
 const keys = {
   Escape: "Escape",
   "Shift+Escape": "Shift+Escape",
@@ -135,6 +137,9 @@ export class Session {
       timeout: SettleMilliseconds,
     });
     await this.page.evaluate(install);
+    const names = JSON.parse(await this.page.evaluate(() => window.pelmo.keys()));
+    const lacking = names.filter((name) => !Object.hasOwn(keys, name));
+    if (lacking.length) throw new Error(`the web driver cannot press the script's ${lacking.join(", ")}`);
   }
 
   parse(line, lineNo) {
