@@ -23,11 +23,9 @@ BoxKeyEffect Answer(bool yes) { return yes ? BoxKeyEffect::Yes : BoxKeyEffect::N
 
 BoxKeyEffect BoxKey(platform::DialogKind kind, AnswerLetters letters, BoxButton focused,
                     const BoxKeyPress& press) {
-  const Modifiers& held = press.modifiers;
-  // Back, tab switching, zoom and the like stay the browser's and the desktop's.
-  if (held.ctrl || held.alt || held.meta) return BoxKeyEffect::Leave;
+  if (press.modifiers.Command()) return BoxKeyEffect::Leave;
   if (press.key == Key::Tab) {
-    return held.shift ? BoxKeyEffect::FocusPrevious : BoxKeyEffect::FocusNext;
+    return press.modifiers.shift ? BoxKeyEffect::FocusPrevious : BoxKeyEffect::FocusNext;
   }
   // The repeats of a key held down as the box opened must not answer it.
   if (press.repeat) return BoxKeyEffect::Take;

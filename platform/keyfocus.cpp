@@ -44,7 +44,7 @@ bool RepeatIgnored(Key key) {
 // Down always, they do nothing else. Tab and Shift+Tab move the focus; Escape presses the cancel
 // button; Space and Enter the focused button; each only while the button can be pressed.
 bool KeyboardFocus::Takes(Key key, Modifiers modifiers) {
-  if (modifiers.ctrl || modifiers.alt || modifiers.meta) return false;
+  if (modifiers.Command()) return false;
   return key != Key::Letter && key != Key::Other;
 }
 

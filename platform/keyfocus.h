@@ -18,7 +18,13 @@ enum class Key { Tab, Space, Enter, Escape, Left, Right, Home, End, Up, Down, Le
 struct Modifiers {
   bool shift = false, ctrl = false, alt = false, meta = false;
   bool None() const { return !shift && !ctrl && !alt && !meta; }
+  // A key with Ctrl, Alt or Meta is the browser's or the desktop's (Back, tab switching, zoom).
+  bool Command() const { return ctrl || alt || meta; }
 };
+
+// The keys a toolkit's own buttons press themselves with; a key the rule leaves to the toolkit
+// must still not press one.
+inline bool PressesButton(Key key) { return key == Key::Space || key == Key::Enter; }
 
 // A button takes a press, from the mouse or a key, only while it is shown and enabled.
 inline bool CanBePressed(const Button& button) { return button.Visible() && button.Enabled(); }

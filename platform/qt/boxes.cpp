@@ -120,7 +120,7 @@ class QuestionBox final : public QDialog {
                                 event.isAutoRepeat()};
     switch (ui::BoxKey(DialogKind::Question, letters_, FocusedButton(), press)) {
       case ui::BoxKeyEffect::Leave:  // Qt's own, but no button pressed by it
-        return press.key == ui::Key::Space || press.key == ui::Key::Enter;
+        return ui::PressesButton(press.key);
       case ui::BoxKeyEffect::Take:
         return true;
       case ui::BoxKeyEffect::Yes:

@@ -78,7 +78,7 @@ bool TForm::KeyEvent(QKeyEvent& event) {
   const auto outcome = keyboard_.KeyPress(key, modifiers);
   RepaintFrames();
   // A key the window leaves is Qt's, but a focused button must not press itself with it.
-  if (!outcome.taken) return key == ui::Key::Space || key == ui::Key::Enter;
+  if (!outcome.taken) return ui::PressesButton(key);
   event.accept();
   if (outcome.moved) FollowFocus(modifiers.shift ? Qt::BacktabFocusReason : Qt::TabFocusReason);
   if (outcome.cursor && onCursorKey_) onCursorKey_(*outcome.cursor);

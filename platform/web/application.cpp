@@ -111,17 +111,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void page_click(const char* name) {
 // Whether the table takes the key (the DOM's key name and its modifiers, 1 Shift, 2 Ctrl, 4 Alt,
 // 8 Meta) from the browser, whatever it then does: 1 taken, 0 the browser's.
 extern "C" EMSCRIPTEN_KEEPALIVE int page_takes_key(const char* key, int modifiers) {
-  const ui::Modifiers held{(modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0,
-                           (modifiers & 8) != 0};
-  return ui::KeyboardFocus::Takes(RuleKey(key ? key : ""), held) ? 1 : 0;
+  return ui::KeyboardFocus::Takes(RuleKey(key ? key : ""), PageModifiers(modifiers)) ? 1 : 0;
 }
 
 // A key the table takes: the DOM's key name, its modifiers (as above) and whether it is the
 // browser's repeat of a held key.
 extern "C" EMSCRIPTEN_KEEPALIVE void page_key(const char* key, int modifiers, int repeat) {
   if (!TakesEvents()) return;
-  mainForm->KeyPress({key, (modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0,
-                      (modifiers & 8) != 0, repeat != 0});
+  const ui::Modifiers held = PageModifiers(modifiers);
+  mainForm->KeyPress({key, held.shift, held.ctrl, held.alt, held.meta, repeat != 0});
   RefreshWhenHandled();
 }
 

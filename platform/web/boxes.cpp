@@ -99,10 +99,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int page_box_key(const char* key, int modifiers,
   const std::string name = key ? key : "";
   const ui::Key ruleKey = RuleKey(name);
   const ui::BoxKeyPress press{
-      ruleKey,
-      ruleKey == ui::Key::Letter ? static_cast<unsigned char>(name[0]) : U'\0',
-      {(modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0, (modifiers & 8) != 0},
-      repeat != 0};
+      ruleKey, ruleKey == ui::Key::Letter ? static_cast<unsigned char>(name[0]) : U'\0',
+      PageModifiers(modifiers), repeat != 0};
   const auto button = focused == 1   ? ui::BoxButton::Yes
                       : focused == 2 ? ui::BoxButton::No
                                      : ui::BoxButton::None;

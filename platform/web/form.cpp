@@ -80,6 +80,10 @@ ui::Key RuleKey(const std::string& key) {
   return letter ? ui::Key::Letter : ui::Key::Other;
 }
 
+ui::Modifiers PageModifiers(int bits) {
+  return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0};
+}
+
 // While a handler waits for a box, the table takes no key and no press.
 void WebForm::KeyPress(const Key& key) {
   if (closed_ || HandlerWaits()) return;

@@ -23,6 +23,8 @@ struct Key {
 
 // The key as the window's keyboard rule knows it.
 ui::Key RuleKey(const std::string& key);
+// The modifiers as page.js hands them over: 1 Shift, 2 Ctrl, 4 Alt, 8 Meta.
+ui::Modifiers PageModifiers(int bits);
 
 class WebForm : public ui::Form {
  public:
