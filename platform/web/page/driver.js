@@ -1,5 +1,3 @@
-// The hooks a driver (or the console) uses: window.pelmo.
-
 // What a driver (or the console) sees. The script driver's hooks only where a driver loads the
 // page and the program has them; they take any value, as text or a number.
 function expose(driver) {

@@ -8,7 +8,8 @@ const Failures = {
   dialog: 'deze browser kent geen dialoogvensters (<dialog>).',
   file: 'open de pagina via een webserver, niet als bestand.',
 };
-let programName = '';  // the player's name for it: the page's (start)
+// The program's name for the player, as the page gives it (start).
+let programName = '';
 
 // Runs once the page's elements are there.
 function whenRead(action) {
