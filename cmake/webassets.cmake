@@ -5,7 +5,8 @@
 #
 # The site folder is laid out anew from its parts on every build (cmake/website.cmake), so that
 # it holds this build's files only: the programs (pelmo_site_program), files copied as they are
-# (pelmo_site_file) and what the export writes.
+# (pelmo_site_file), scripts joined from their parts (pelmo_site_script) and what the export
+# writes.
 #
 # pelmo_web_assets(SITE_DIR [DEPENDS target...]): DEPENDS names the targets that write the rest
 # of the site (the programs), so that the service worker lists their files too.
@@ -22,6 +23,24 @@ endfunction()
 function(pelmo_site_file file)
   get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   set_property(GLOBAL APPEND PROPERTY PELMO_SITE_FILES "${file}")
+endfunction()
+
+# A script the site serves by NAME, joined at build time from PARTS (sources, in their order;
+# cmake/webscript.cmake). The parts themselves are not part of the site.
+function(pelmo_site_script name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "PARTS")
+  list(TRANSFORM ARG_PARTS PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/" REGEX "^[^/]")
+  set(joined "${PROJECT_BINARY_DIR}/site-scripts/${name}")
+  add_custom_command(OUTPUT "${joined}"
+    COMMAND "${CMAKE_COMMAND}" "-DOUTPUT=${joined}" "-DPARTS=${ARG_PARTS}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/webscript.cmake"
+    DEPENDS ${ARG_PARTS} "${PROJECT_SOURCE_DIR}/cmake/webscript.cmake"
+    COMMENT "The site's ${name} from its parts"
+    VERBATIM)
+  string(MAKE_C_IDENTIFIER "site_script_${name}" target)
+  add_custom_target(${target} DEPENDS "${joined}")
+  set_property(GLOBAL APPEND PROPERTY PELMO_SITE_FILES "${joined}")
+  set_property(GLOBAL APPEND PROPERTY PELMO_SITE_TARGETS ${target})
 endfunction()
 
 set(PELMO_FONT_DIR "/usr/share/fonts/truetype/liberation" CACHE PATH
@@ -80,6 +99,7 @@ function(pelmo_web_assets SITE_DIR)
   # Last: the site laid out from its parts, and the service worker's list of what it holds.
   get_property(programs GLOBAL PROPERTY PELMO_SITE_PROGRAMS)
   get_property(files GLOBAL PROPERTY PELMO_SITE_FILES)
+  get_property(scripts GLOBAL PROPERTY PELMO_SITE_TARGETS)
   foreach(program IN LISTS programs)
     list(APPEND files "$<TARGET_FILE:${program}>"
          "$<TARGET_FILE_DIR:${program}>/$<TARGET_FILE_BASE_NAME:${program}>.wasm")
@@ -91,5 +111,5 @@ function(pelmo_web_assets SITE_DIR)
     COMMAND "${CMAKE_COMMAND}" -DSITE_DIR=${SITE_DIR} -DTEMPLATE=${here}/sw.js.in
             -DPARTS=${parts} -P "${PROJECT_SOURCE_DIR}/cmake/website.cmake"
     COMMENT "The site from its parts, and the service worker's list of its files")
-  add_dependencies(web_site web_pictures ${programs} ${ARG_DEPENDS})
+  add_dependencies(web_site web_pictures ${programs} ${scripts} ${ARG_DEPENDS})
 endfunction()

@@ -1,0 +1,81 @@
+// The controls' elements as dom.cpp sets them: place, shown, greyed, text, focus; the frames,
+// the sentences for a screen reader, and the table shown or ended.
+
+function setRect(element, [left, top, width, height]) {
+  Object.assign(element.style, {left: `${left}px`, top: `${top}px`,
+                                width: `${width}px`, height: `${height}px`});
+}
+
+// Every control's element comes with the page's markup, written from the design.
+function find(id) {
+  if (!byId(id)) throw new Error(`the page has no element #${id}`);
+}
+
+function place(id, left, top) {
+  Object.assign(byId(id).style, {left: `${left}px`, top: `${top}px`});
+  reachLater();
+}
+
+// A picture comes when its control first shows, not while the page starts: the cards alone
+// would hold up the start on a slow link. Installed, the service worker has them all.
+function loadPicture(control) {
+  const image = control.tagName === 'IMG' ? control : control.querySelector('img');
+  if (image && !image.hasAttribute('src')) image.src = image.dataset.src;
+}
+
+function setHidden(id, hidden) {
+  const control = byId(id);
+  control.hidden = hidden;
+  if (!hidden) loadPicture(control);
+  reachLater();
+}
+
+// Greyed, but still able to hold the focus, as a greyed button on the desktop does.
+function setDisabled(id, disabled) {
+  byId(id).setAttribute('aria-disabled', String(disabled));
+}
+
+// A new text sizes the label to it (page.css).
+function setText(id, text) {
+  const label = byId(id);
+  label.textContent = text;
+  label.classList.add('texted');
+  label.classList.toggle('empty', text === '');
+  reachLater();
+}
+
+function focus(id) {
+  const element = id && byId(id);
+  if (element && document.activeElement !== element) element.focus({preventScroll: true});
+}
+
+// A black ring outside, a yellow one inside, around the rectangle.
+function frame(id, rect) {
+  const ring = byId(id);
+  ring.hidden = !rect;
+  if (rect) setRect(ring, [rect[0] - 4, rect[1] - 4, rect[2] + 8, rect[3] + 8]);
+}
+
+// What one event says comes as one new node in place of the last: a reader says an added
+// node, also when its text is the last one's again.
+function speak(text) {
+  const sentence = document.createElement('p');
+  sentence.textContent = text;
+  byId('speech').replaceChildren(sentence);
+}
+
+function show() {
+  byId('stage').hidden = false;
+  fit();
+}
+
+// The reader hears the line; the focus is not on the button to start again, where a key
+// still held from the last answer would press it.
+function end() {
+  ended = true;
+  byId('stage').hidden = true;
+  byId('ended').hidden = false;
+  const line = byId('ended').querySelector('p');
+  line.tabIndex = -1;
+  line.focus();
+}

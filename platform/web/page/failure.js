@@ -1,0 +1,64 @@
+// A start that fails, or a program that stops: one line for the player instead of a bare page.
+
+const Failures = {
+  missing: 'het programma ontbreekt of is beschadigd.',
+  script: 'er ging iets mis in de pagina.',
+  trap: 'het programma is vastgelopen.',
+  wasm: 'deze browser kan geen WebAssembly uitvoeren.',
+  dialog: 'deze browser kent geen dialoogvensters (<dialog>).',
+  file: 'open de pagina via een webserver, niet als bestand.',
+};
+// The program's name for the player, as the page gives it (start).
+let programName = '';
+
+// Runs once the page's elements are there.
+function whenRead(action) {
+  if (document.readyState !== 'loading') action();
+  else document.addEventListener('DOMContentLoaded', action);
+}
+
+// One line for the player, the detail for the console; the first failure is the one shown.
+function fail(cause, detail) {
+  if (failed) return;
+  failed = ended = true;
+  const line = `${programName} ${ready ? 'is gestopt' : 'kon niet starten'}: ${Failures[cause]}`;
+  console.error(line, detail);
+  endLoading();
+  whenRead(() => {
+    const dialog = byId('box');
+    if (dialog.open && typeof dialog.close === 'function') dialog.close();
+    dialog.hidden = true;  // a browser without <dialog> would show its buttons
+    byId('stage').hidden = true;
+    const notice = byId('ended');
+    notice.querySelector('p:not(#failed)').hidden = true;
+    byId('failed').textContent = line;
+    byId('failed').hidden = false;
+    notice.hidden = false;
+  });
+}
+
+// What no browser that runs the program lacks, and what a page from a file cannot have.
+function missing() {
+  if (location.protocol === 'file:') return 'file';
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    return 'wasm';
+  }
+  if (typeof HTMLDialogElement !== 'function' ||
+      typeof HTMLDialogElement.prototype.showModal !== 'function') {
+    return 'dialog';
+  }
+  return null;
+}
+
+// Any error before the program runs stops the start (one in the program's own code means
+// that code is broken); later, a trap of the program does. The page's handlers catch what
+// the program throws at them (run).
+function watchErrors(code) {
+  const stopped = (error, where = '') => {
+    const trap = error instanceof WebAssembly.RuntimeError;
+    if (!ready) fail(trap ? 'trap' : where === code ? 'missing' : 'script', error);
+    else if (trap) fail('trap', error);
+  };
+  addEventListener('error', (event) => stopped(event.error ?? event.message, event.filename));
+  addEventListener('unhandledrejection', (event) => stopped(event.reason));
+}

@@ -1,0 +1,58 @@
+// The table fitted to the window, and each button's tap target set from what targets.js finds.
+
+// The whole table, uniformly scaled to the window and centred; never cut, never distorted.
+// Held upright, a phone also shows the line asking to turn it (page.css), below the table.
+const TurnGap = 12;
+let scale = 1;
+function fit() {
+  const stage = byId('stage');
+  // A hidden table is fitted once it shows (show): fitting it now would lay it out for nothing.
+  if (stage.hidden) return;
+  // The window's designed size, from the markup: asking the style or the layout would lay the
+  // whole table out once more before it is first drawn.
+  const width = Number(stage.dataset.width);
+  const height = Number(stage.dataset.height);
+  const turn = byId('turn');
+  const line = getComputedStyle(turn).display === 'none' ? 0 : turn.offsetHeight + TurnGap;
+  scale = Math.min(innerWidth / width, (innerHeight - line) / height);
+  const left = (innerWidth - width * scale) / 2;
+  const top = (innerHeight - line - height * scale) / 2;
+  stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+  turn.style.top = `${top + height * scale + TurnGap}px`;
+  reachLater();
+}
+
+// A tap needs a target of 24 by 24 CSS pixels at least, more than a button of the table is
+// on a phone. A button's transparent ::before (page.css) reaches as far into the free table
+// around it, and no further than its neighbours: never over another control, except the
+// picture it is drawn on. The button itself keeps its designed place and size.
+const MinTarget = 24;
+let reachDue = false;
+
+function reachLater() {
+  // A hidden table takes no tap: its reaches are set once it shows (fit).
+  if (reachDue || byId('stage').hidden) return;
+  reachDue = true;
+  queueMicrotask(setReaches);
+}
+
+function setReaches() {
+  reachDue = false;
+  const table = byId('table');
+  const shown = [...table.children].filter((control) => !control.hidden).map((control) => ({
+    control,
+    rect: {left: control.offsetLeft, top: control.offsetTop,
+           right: control.offsetLeft + control.offsetWidth,
+           bottom: control.offsetTop + control.offsetHeight},
+  }));
+  for (const {control, rect} of shown) {
+    if (!control.classList.contains('button')) continue;
+    const others = shown.filter((other) => other.control !== control).map((other) => other.rect);
+    const target = targetOf(rect, others, MinTarget / scale, table.offsetWidth,
+                            table.offsetHeight);
+    control.style.setProperty('--reach-left', `${rect.left - target.left}px`);
+    control.style.setProperty('--reach-top', `${rect.top - target.top}px`);
+    control.style.setProperty('--reach-right', `${target.right - rect.right}px`);
+    control.style.setProperty('--reach-bottom', `${target.bottom - rect.bottom}px`);
+  }
+}

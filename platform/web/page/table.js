@@ -1,0 +1,62 @@
+// The table's keys and pointer, handed to the program, which says which keys it takes.
+
+function modifiers(event) {
+  return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
+         (event.metaKey ? 8 : 0);
+}
+
+// The key's name; where the browser leaves it "Unidentified" (WebKitGTK, for Shift+Tab),
+// the name its place on the keyboard has.
+function keyOf(event) {
+  if (event.key !== 'Unidentified') return event.key;
+  const code = event.code || '';
+  if (code === 'Space') return ' ';
+  if (code === 'NumpadEnter') return 'Enter';
+  if (/^Key[A-Z]$/.test(code)) return code.slice(3).toLowerCase();
+  return code;
+}
+
+// A key the program leaves to the browser stays the browser's, except that it presses no
+// focused control (all a browser would do with Space or Enter), as on the desktop.
+function browserKey(event, key) {
+  if (key === ' ' || key === 'Enter') event.preventDefault();
+}
+
+// Whether the table takes the key from the browser: the program's rule says.
+function tableTakes(event) {
+  return ready && !answer && !ended &&
+         call('page_takes_key', 'number', ['string', 'number'], [keyOf(event), modifiers(event)]) === 1;
+}
+
+function tableKey(event) {
+  if (!ready || answer || ended) return;
+  const key = keyOf(event);
+  if (!tableTakes(event)) return browserKey(event, key);
+  event.preventDefault();
+  // The program drops the repeats of a held key that acts once.
+  run('page_key', ['string', 'number', 'number'], [key, modifiers(event), event.repeat ? 1 : 0]);
+}
+
+function setUpTable() {
+  const table = byId('table');
+  // The form's own rule says where the focus goes, not the browser's mouse.
+  table.addEventListener('mousedown', (event) => event.preventDefault());
+  table.addEventListener('pointerdown', (event) => {
+    const control = event.target.closest('.control');
+    run('page_press', ['string'], [control ? control.id : '']);
+  });
+  table.addEventListener('click', (event) => {
+    const control = event.target.closest('.control');
+    if (control) run('page_click', ['string'], [control.id]);
+  });
+  // A long press on a card, a picture or the table opens no menu; the tap still clicks.
+  byId('stage').addEventListener('contextmenu', (event) => event.preventDefault());
+  document.addEventListener('keydown', tableKey);
+  // A focused <button> would press itself on the release of Space or Enter.
+  document.addEventListener('keyup', (event) => {
+    if (tableTakes(event)) event.preventDefault();
+  });
+  addEventListener('resize', fit);
+  addEventListener('load', fit);  // the page may be read before its style sheets have come
+  document.fonts.ready.then(fit);  // the line asking to turn the phone wraps in its own face
+}
