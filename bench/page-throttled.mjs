@@ -19,7 +19,7 @@ import { fileURLToPath } from "node:url";
 import { parseArgs } from "node:util";
 import { createGzip } from "node:zlib";
 
-import { launch } from "../tools/web-driver/chromium.mjs";
+import { launchPlaywright } from "../tools/web-driver/chromium.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const { values: options, positionals } = parseArgs({
@@ -138,7 +138,7 @@ const ms = (value) => (value === undefined ? "   never" : `${value.toFixed(0).pa
 async function main() {
   const host = options.server === "serve-web" ? await serveWeb(site)
       : await serveNode(site, options.server === "gzip");
-  const browser = await launch();
+  const browser = await launchPlaywright();
   try {
     const results = [];
     for (let run = 0; run < runs; run += 1) results.push(await visit(browser, host.origin));

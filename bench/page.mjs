@@ -12,7 +12,7 @@ import { fileURLToPath } from "node:url";
 import { Worker } from "node:worker_threads";
 import { gzipSync } from "node:zlib";
 
-import { launch } from "../tools/web-driver/chromium.mjs";
+import { launchPlaywright } from "../tools/web-driver/chromium.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const site = path.resolve(process.argv[2] ?? path.join(root, "build-web/site"));
@@ -119,7 +119,7 @@ async function main() {
   const blankFolder = blankPage();
   const game = await serveApart(site);
   const blank = await serveApart(blankFolder);
-  const browser = await launch();
+  const browser = await launchPlaywright();
   try {
     const files = await firstVisitFiles(browser, game.origin);
     let total = 0;

@@ -9,7 +9,7 @@ import os from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
-import { launch } from "../../tools/web-driver/browsers.mjs";
+import { launch } from "../../tools/web-driver/engines.mjs";
 import { serve } from "../../tools/web-driver/server.mjs";
 import { Session } from "../../tools/web-driver/session.mjs";
 

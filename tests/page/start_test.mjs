@@ -10,7 +10,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, test } from "node:test";
 
-import { launch } from "../../tools/web-driver/chromium.mjs";
+import { launchPlaywright } from "../../tools/web-driver/chromium.mjs";
 import { serve } from "../../tools/web-driver/server.mjs";
 
 const site = process.env.PELMO_WEB_SITE;
@@ -19,7 +19,7 @@ const order = "9 2 19 28 13 6 11 1 17 25 23 16 3 4 5 7 8 10 12 14 15 18 20 21 22
 let browser;
 let server;
 before(async () => {
-  browser = await launch();
+  browser = await launchPlaywright();
   server = await serve(site);
 });
 after(async () => {

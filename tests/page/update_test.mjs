@@ -15,7 +15,7 @@ import os from "node:os";
 import path from "node:path";
 import { after, afterEach, before, beforeEach, describe, test } from "node:test";
 
-import { launch } from "../../tools/web-driver/browsers.mjs";
+import { launch } from "../../tools/web-driver/engines.mjs";
 
 const siteA = process.env.PELMO_WEB_SITE;
 // The site's types, as serve-web sends them.

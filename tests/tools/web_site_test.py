@@ -3,6 +3,7 @@ own security policy, compression as hosts do it) and the service worker's list o
 at build time."""
 import gzip
 import hashlib
+import json
 import os
 import re
 import select
@@ -16,6 +17,7 @@ import urllib.error
 import urllib.request
 
 SERVE_WEB = sys.argv.pop(1)
+POLICY = os.path.join(os.path.dirname(SERVE_WEB), "../platform/web/page-policy.json")
 WEBSITE = sys.argv.pop(1)  # cmake/website.cmake
 TEMPLATE = sys.argv.pop(1)  # sw.js.in
 CMAKE = sys.argv.pop(1)
@@ -78,18 +80,16 @@ class ServeWeb(unittest.TestCase):
             urllib.request.urlopen(f"http://{host}:{port}/sorten.txt", timeout=10)
         self.assertEqual(missing.exception.code, 404)
 
-    def test_sends_the_policy_the_page_sets_itself(self):
+    def test_sends_the_pages_policy_with_what_only_a_header_can_say(self):
         make_site(self.site)
-        policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'"
-        with open(os.path.join(self.site, "index.html"), "w", encoding="utf-8") as f:
-            f.write('<!DOCTYPE html><meta http-equiv="Content-Security-Policy" '
-                    f'content="{policy}"><title>PELMO</title>')
+        with open(POLICY, encoding="utf-8") as f:
+            policy = json.load(f)
         host, port = self.start()
         for name in ["", "pelmo.js", "pictures/card1.svg"]:
             with self.subTest(name):
                 with urllib.request.urlopen(f"http://{host}:{port}/{name}", timeout=10) as r:
                     self.assertEqual(r.headers["Content-Security-Policy"],
-                                     policy + "; frame-ancestors 'none'")
+                                     f"{policy['page']}; {policy['headerOnly']}")
 
     def test_compresses_texts_and_the_program_for_a_browser_that_takes_it(self):
         make_site(self.site)

@@ -5,7 +5,7 @@ import path from "node:path";
 import readline from "node:readline";
 import { fileURLToPath } from "node:url";
 
-import { engines, launch } from "./browsers.mjs";
+import { engines, launch } from "./engines.mjs";
 import { serve } from "./server.mjs";
 import { Session } from "./session.mjs";
 

@@ -2,12 +2,16 @@
 // The card files come from a folder of their own (the one the driver was started in), so a
 // card file missing there is missing for the page too.
 import { createReadStream, readFileSync } from "node:fs";
-import { readFile, stat } from "node:fs/promises";
+import { stat } from "node:fs/promises";
 import http from "node:http";
 import path from "node:path";
 
 // The site's types, as serve-web sends them.
 const types = JSON.parse(readFileSync(new URL("../web-types.json", import.meta.url), "utf8"));
+
+// The page's Content-Security-Policy, as serve-web sends it.
+const policy = JSON.parse(readFileSync(new URL("../../platform/web/page-policy.json", import.meta.url), "utf8"));
+const policyHeader = { "Content-Security-Policy": `${policy.page}; ${policy.headerOnly}` };
 
 const cardFiles = new Set(["werte.txt", "sorten.txt"]);
 
@@ -19,14 +23,7 @@ function fileFor(urlPath, site, cards) {
   return file.startsWith(path.resolve(site) + path.sep) ? file : null;
 }
 
-// The Content-Security-Policy the page sets itself (its <meta>), sent as a header as well.
-async function pagePolicy(site) {
-  const page = await readFile(path.join(site, "index.html"), "utf8").catch(() => "");
-  const found = /<meta http-equiv="Content-Security-Policy" content="([^"]*)"/.exec(page);
-  return found ? { "Content-Security-Policy": `${found[1]}; frame-ancestors 'none'` } : {};
-}
-
-async function answer(request, response, site, cards, policy) {
+async function answer(request, response, site, cards) {
   const file = fileFor(new URL(request.url, "http://127.0.0.1").pathname, site, cards);
   const info = file && (await stat(file).catch(() => null));
   if (!info || !info.isFile()) {
@@ -37,7 +34,7 @@ async function answer(request, response, site, cards, policy) {
     "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
     "Content-Length": info.size,
     "Cache-Control": "no-store",
-    ...policy,
+    ...policyHeader,
   });
   createReadStream(file).pipe(response);
 }
@@ -45,9 +42,8 @@ async function answer(request, response, site, cards, policy) {
 // Starts serving `site`; with `cards`, werte.txt and sorten.txt come from there instead.
 // Resolves to { origin, close }.
 export async function serve(site, cards = null) {
-  const policy = await pagePolicy(site);
   const server = http.createServer((request, response) => {
-    answer(request, response, site, cards, policy).catch(() => response.destroy());
+    answer(request, response, site, cards).catch(() => response.destroy());
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return {

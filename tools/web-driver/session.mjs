@@ -1,25 +1,10 @@
 // One driven page: opens the game with ?driver, runs parsed script commands on it and waits
 // after each until the game is idle again, answering the boxes that open meanwhile.
 
+import { browserKey, pressable } from "./keys.mjs";
+
 // Longer than any handler of the game takes, short enough that a hang ends a test soon.
 const SettleMilliseconds = 20000;
-
-// The browser's key for each key name of the script language, whose list the page's hooks give
-// (pelmo_keys); opening a page checks that each has one here.
-const keys = {
-  Escape: "Escape",
-  "Shift+Escape": "Shift+Escape",
-  "Ctrl+Escape": "Control+Escape",
-  Tab: "Tab",
-  "Shift+Tab": "Shift+Tab",
-  Space: "Space",
-  Return: "Enter",
-  Left: "ArrowLeft",
-  Right: "ArrowRight",
-  Home: "Home",
-  End: "End",
-  Up: "ArrowUp",
-};
 
 // Runs in the page: the driver's helpers, as window.pelmoDriver. One function, so that every
 // engine takes it as the same script.
@@ -137,8 +122,9 @@ export class Session {
       timeout: SettleMilliseconds,
     });
     await this.page.evaluate(install);
+    // The script's key names, from the page's hooks (pelmo_keys).
     const names = JSON.parse(await this.page.evaluate(() => window.pelmo.keys()));
-    const lacking = names.filter((name) => !Object.hasOwn(keys, name));
+    const lacking = names.filter((name) => !pressable(browserKey(name)));
     if (lacking.length) throw new Error(`the web driver cannot press the script's ${lacking.join(", ")}`);
   }
 
@@ -163,7 +149,7 @@ export class Session {
         if (!(await this.ended())) await this.clickAt(command.x, command.y);
         return this.settle();
       case "key":
-        if (!(await this.ended())) await page.keyboard.press(keys[command.name]);
+        if (!(await this.ended())) await page.keyboard.press(browserKey(command.name));
         return this.settle();
       case "dump":
         return { status: 0, dump: await page.evaluate(() => window.pelmo.dump()) };
@@ -191,7 +177,7 @@ export class Session {
       settleFirst = false;
       if (!part.input) continue;
       if (!part.ended) {
-        if (part.input.kind === "key") await this.page.keyboard.press(keys[part.input.name]);
+        if (part.input.kind === "key") await this.page.keyboard.press(browserKey(part.input.name));
         else await this.clickAt(part.input.x, part.input.y);
       }
       done += 1;
