@@ -63,10 +63,7 @@ class TForm::View final : public QScrollArea, public Described {
   TForm& owner_;
 };
 
-TForm::TForm()
-    : keyboard_([this] { return ui::ButtonsAmong<TButton>(controls_); }),
-      view_(std::make_unique<View>(*this)),
-      canvas_(new QWidget) {
+TForm::TForm() : view_(std::make_unique<View>(*this)), canvas_(new QWidget) {
   InstallDescriptions();
   IgnoreHeldKeys();  // before the view's keyboard sees a key
   view_->setWidget(canvas_);
@@ -105,10 +102,7 @@ void TForm::ShowAndFocus() {
   FocusFirstButton();
 }
 
-void TForm::Close() {
-  if (closed_) return;
-  view_->close();
-}
+void TForm::End() { view_->close(); }
 
 bool TForm::Visible() const { return view_->isVisible(); }
 
@@ -117,12 +111,6 @@ std::vector<TControl*> TForm::Controls() const {
   controls.reserve(controls_.size());
   for (const auto& control : controls_) controls.push_back(control.get());
   return controls;
-}
-
-TControl* TForm::FindControl(const std::string& name) const {
-  const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                  [&](const auto& control) { return control->Name() == name; });
-  return found == controls_.end() ? nullptr : found->get();
 }
 
 // Qt stacks the widgets in the order they were made, which is the designed stacking order.
@@ -155,24 +143,18 @@ void TForm::RepaintFrames() {
   if (frames_) frames_->Refresh();
 }
 
-void TForm::SetMarked(const ui::Control* marked) {
-  const auto* control = dynamic_cast<const TControl*>(marked);
-  marked_ = control;
-  if (control) view_->ensureWidgetVisible(const_cast<QWidget*>(&control->Widget()), 8, 8);
+void TForm::SetMarked(const ui::Control* control) {
+  FormCore::SetMarked(control);
+  if (marked_) view_->ensureWidgetVisible(const_cast<QWidget*>(&marked_->Widget()), 8, 8);
   frames_->Refresh();
 }
 
 void TForm::Announce(const std::string& text) {
   // Inside the status bar a screen reader says the sentence alone, without a role word.
   QWidget& parent = statusLine_ ? statusLine_->Widget() : *canvas_;
-  // A sentence is long said when more have come after it; only the newest few are kept, also
-  // where no event loop runs to let them go.
-  while (sentences_.size() >= ui::Form::MaxQueuedSentences) {
-    delete sentences_.front().data();
-    sentences_.pop_front();
-  }
   auto* sentence = new Notification(parent, QString::fromLatin1(text));
-  sentences_.emplace_back(sentence);
+  // One that drops out goes now, also where no event loop runs to let it go.
+  if (const auto dropped = sentences_.Push(sentence)) delete dropped->data();
   sentence->show();
 }
 
@@ -205,10 +187,6 @@ std::vector<QRect> TForm::Framed() const {
   if (ui::KeyboardFocus::FramedMark(marked_)) framed.push_back(marked_->Widget().geometry());
   if (FocusFrameShows()) framed.push_back(FocusedButton()->Widget().geometry());
   return framed;
-}
-
-void TForm::Handled() {
-  if (onHandled_) onHandled_();
 }
 
 }  // namespace platform

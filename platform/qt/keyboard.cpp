@@ -8,7 +8,6 @@
 
 #include "formwindow.h"
 #include "frames.h"
-#include "runhandler.h"
 
 namespace platform {
 
@@ -51,45 +50,27 @@ ui::Modifiers RuleModifiers(const QKeyEvent& event) {
           held.testFlag(Qt::MetaModifier)};
 }
 
-const TButton* TForm::FocusedButton() const {
-  return static_cast<const TButton*>(keyboard_.Focused());
-}
-
 bool TForm::FocusFrameShows() const {
   return keyboard_.FramedButton() && Widget().isActiveWindow();
 }
-
-void TForm::SetCancelButton(ui::Button* button) { keyboard_.SetCancelButton(button); }
 
 void TForm::FocusFirstButton() {
   keyboard_.FocusFirstButton();
   FollowFocus(Qt::TabFocusReason);
 }
 
-// A key in the window, before any control sees it; false leaves it to Qt. While a handler
-// waits for a box, the window takes no key, as under a modal box.
+// A key in the window, before any control sees it; false leaves it to Qt.
 bool TForm::KeyEvent(QKeyEvent& event) {
-  if (HandlerWaits()) {
-    event.accept();
-    return true;
-  }
-  const ui::Modifiers modifiers = RuleModifiers(event);
   const ui::Key key = RuleKey(event);
-  const auto outcome = keyboard_.KeyPress(key, modifiers);
-  RepaintFrames();
   // A key the window leaves is Qt's, but a focused button must not press itself with it.
-  if (!outcome.taken) return ui::PressesButton(key);
+  if (!KeyPress(key, RuleModifiers(event))) return ui::PressesButton(key);
   event.accept();
-  if (outcome.moved) FollowFocus(modifiers.shift ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-  if (outcome.cursor && onCursorKey_) onCursorKey_(*outcome.cursor);
-  if (outcome.press) outcome.press->Click();
   return true;
 }
 
 // A mouse button went down on the widget, before it sees the press. Qt gives the focus for a
 // press from the window system only, not for one a program sends; so does the form.
 void TForm::MouseEvent(QObject* watched, bool fromWindowSystem) {
-  if (HandlerWaits()) return;
   const TControl* under = nullptr;
   for (const auto& control : controls_) {
     if (fromWindowSystem && &control->Widget() == watched) under = control.get();
@@ -97,10 +78,15 @@ void TForm::MouseEvent(QObject* watched, bool fromWindowSystem) {
   MousePress(under);
 }
 
-void TForm::MousePress(const TControl* under) {
-  if (keyboard_.MousePress(under)) FollowFocus(Qt::MouseFocusReason);
-  RepaintFrames();
-  if (onMousePress_) onMousePress_();
+void TForm::FocusMoved(ui::FocusMove how) {
+  switch (how) {
+    case ui::FocusMove::Forward:
+      return FollowFocus(Qt::TabFocusReason);
+    case ui::FocusMove::Backward:
+      return FollowFocus(Qt::BacktabFocusReason);
+    case ui::FocusMove::Mouse:
+      return FollowFocus(Qt::MouseFocusReason);
+  }
 }
 
 // Qt's focus goes to the focused button while it can be pressed: Qt gives no focus to a

@@ -1,27 +1,11 @@
-// The page's form: its keys go to the window's keyboard rule (keyfocus.h), shared with the
-// desktop, and the rule's focus and frames come back out as the page's.
+// The page's form: its keys go to the window's keyboard rule (keyfocus.h) through FormCore,
+// shared with the desktop, and the rule's focus and frames come back out as the page's.
 #include "form.h"
 
-#include <algorithm>
 #include <cctype>
 #include <map>
-#include <utility>
-
-#include "runhandler.h"
 
 namespace platform::web {
-
-WebControl* WebForm::FindControl(const std::string& name) const {
-  const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                  [&](const auto& control) { return control->Name() == name; });
-  return found == controls_.end() ? nullptr : found->get();
-}
-
-WebForm::WebForm() : keyboard_([this] { return ui::ButtonsAmong<WebButton>(controls_); }) {}
-
-const WebButton* WebForm::FocusedButton() const {
-  return static_cast<const WebButton*>(keyboard_.Focused());
-}
 
 void WebForm::ShowAndFocus() {
   shown_ = true;
@@ -29,42 +13,30 @@ void WebForm::ShowAndFocus() {
   keyboard_.FocusFirstButton();
 }
 
-void WebForm::Close() {
-  if (closed_) return;
-  closed_ = true;
-  dom::End();
-}
+void WebForm::End() { dom::End(); }
 
-void WebForm::SetCancelButton(ui::Button* button) { keyboard_.SetCancelButton(button); }
-
-void WebForm::SetMarked(const ui::Control* control) {
-  marked_ = dynamic_cast<const WebControl*>(control);
-}
+// The reader goes with the focus to the button, away from the card under the cursor, as on the
+// desktop. The page's focus follows at the event's end (Refresh).
+void WebForm::FocusMoved(ui::FocusMove /*how*/) { accessibleFocus_ = nullptr; }
 
 // A reader may drop all but the last of several updates that come at once: the sentences of one
 // event are said as one, at its end.
 void WebForm::Announce(const std::string& text) {
-  if (text.empty()) return;
-  if (sentences_.size() == ui::Form::MaxQueuedSentences) sentences_.pop_front();
-  sentences_.push_back(text);
+  if (!text.empty()) sentences_.Push(text);
 }
 
 // One update of the event's sentences, each ending as a sentence does.
 std::string WebForm::JoinedSentences() {
   std::string said;
-  for (const std::string& text : sentences_) {
+  for (const std::string& text : sentences_.Queued()) {
     if (!said.empty()) {
       const char last = said.back();
       said += last == '!' || last == '.' || last == '?' ? " " : ". ";
     }
     said += text;
   }
-  sentences_.clear();
+  sentences_.Clear();
   return said;
-}
-
-void WebForm::SetAccessibleFocus(const ui::Control* control) {
-  accessibleFocus_ = dynamic_cast<const WebControl*>(control);
 }
 
 ui::Key RuleKey(const std::string& key) {
@@ -84,26 +56,10 @@ ui::Modifiers PageModifiers(int bits) {
   return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0};
 }
 
-// While a handler waits for a box, the table takes no key and no press.
 void WebForm::KeyPress(const Key& key) {
-  if (closed_ || HandlerWaits()) return;
   const ui::Key ruleKey = RuleKey(key.key);
   if (key.repeat && ui::RepeatIgnored(ruleKey)) return;
-  const auto outcome = keyboard_.KeyPress(ruleKey, {key.shift, key.ctrl, key.alt, key.meta});
-  // The reader goes with the keyboard to the button, away from the card under the cursor.
-  if (outcome.moved) accessibleFocus_ = nullptr;
-  if (outcome.cursor && onCursorKey_) onCursorKey_(*outcome.cursor);
-  if (outcome.press) outcome.press->Click();
-}
-
-void WebForm::MousePress(WebControl* under) {
-  if (closed_ || HandlerWaits()) return;
-  if (onMousePress_) onMousePress_();
-  keyboard_.MousePress(under);
-}
-
-void WebForm::Handled() {
-  if (onHandled_) onHandled_();
+  FormCore::KeyPress(ruleKey, {key.shift, key.ctrl, key.alt, key.meta});
 }
 
 // The card under the cursor is framed while it shows; the focused button, greyed or not, while
@@ -127,7 +83,7 @@ void WebForm::Refresh() {
     dom::Focus(focused->Name());
   }
   // After the focus, so that the reader says where it is before what happened.
-  if (!sentences_.empty()) dom::Speak(JoinedSentences());
+  if (!sentences_.Queued().empty()) dom::Speak(JoinedSentences());
 }
 
 }  // namespace platform::web

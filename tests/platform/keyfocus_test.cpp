@@ -10,34 +10,12 @@
 #include <vector>
 
 #include "answerwords.h"
+#include "plain_controls.h"
 
 namespace {
 
-// A control that is only its fields.
-class PlainControl : public virtual ui::Control {
- public:
-  const std::string& Name() const override { return name; }
-  int Left() const override { return 0; }
-  int Top() const override { return 0; }
-  void SetLeft(int) override {}
-  void SetTop(int) override {}
-  bool Visible() const override { return visible; }
-  void SetVisible(bool value) override { visible = value; }
-  void SetClickHandler(ui::ClickHandler) override {}
-  void Click() override {}
-  std::string name;
-  bool visible = true;
-};
-
-class FakeImage final : public PlainControl, public ui::Image {};
-
-class FakeButton final : public PlainControl, public ui::Button {
- public:
-  bool Enabled() const override { return enabled; }
-  void SetEnabled(bool value) override { enabled = value; }
-  std::string Caption() const override { return name; }
-  bool enabled = true;
-};
+using pelmo_test::PlainButton;
+using pelmo_test::PlainImage;
 using ui::CursorKey;
 using ui::Key;
 using ui::Modifiers;
@@ -75,13 +53,13 @@ class Row {
   }
 
   ui::KeyboardFocus& Keyboard() { return keyboard_; }
-  FakeButton& operator[](int index) { return buttons_[index]; }
+  PlainButton& operator[](int index) { return buttons_[index]; }
 
  private:
-  std::vector<FakeButton> buttons_;
+  std::vector<PlainButton> buttons_;
   ui::KeyboardFocus keyboard_{[this] {
     std::vector<ui::Button*> buttons;
-    for (FakeButton& button : buttons_) buttons.push_back(&button);
+    for (PlainButton& button : buttons_) buttons.push_back(&button);
     return buttons;
   }};
 };
@@ -188,7 +166,7 @@ TEST(KeyboardFocusTest, TheFirstButtonThatCanBePressedTakesTheFocus) {
 TEST(KeyboardFocusTest, AMousePressFocusesOnlyAButtonThatCanBePressed) {
   Row row("oghoo");
   row.Keyboard().FocusFirstButton();
-  FakeImage card;
+  PlainImage card;
   EXPECT_FALSE(row.Keyboard().MousePress(&card));
   EXPECT_FALSE(row.Keyboard().MousePress(nullptr));
   EXPECT_FALSE(row.Keyboard().MousePress(&row[1])) << "greyed";
@@ -223,7 +201,7 @@ TEST(KeyboardFocusTest, TheFocusFrameFollowsTheKeyboardAndTheMouse) {
   row[row.IndexOf(framed)].visible = false;
   EXPECT_EQ(row.Keyboard().FramedButton(), nullptr) << "hidden";
 
-  FakeImage card;
+  PlainImage card;
   EXPECT_EQ(ui::KeyboardFocus::FramedMark(&card), &card);
   card.visible = false;
   EXPECT_EQ(ui::KeyboardFocus::FramedMark(&card), nullptr);

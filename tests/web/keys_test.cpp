@@ -210,11 +210,11 @@ TEST_F(KeysTest, FramesFollowTheKeyboardAndTheMarkedControl) {
   EXPECT_EQ(fakedom::Current().focused, "Button2") << "back to the focused button";
 }
 
-TEST_F(KeysTest, NoKeyActsOnceTheFormIsClosed) {
+// That a closed form takes no key is the shared form's (formcore_test.cpp); the page ends.
+TEST_F(KeysTest, ClosingTheFormEndsThePage) {
   webForm.Close();
   EXPECT_TRUE(fakedom::Current().ended);
-  for (const KeyCase& key : Keys) webForm.KeyPress(key.web);
-  EXPECT_TRUE(page.heard.empty());
+  EXPECT_TRUE(webForm.Closed());
 }
 
 }  // namespace
