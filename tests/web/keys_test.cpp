@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fakedom.h"
+#include "keypress.h"
 #include "qt/formwindow.h"
 #include "web/form.h"
 
@@ -106,16 +107,9 @@ class KeysTest : public testing::Test {
     QApplication::processEvents();
   }
 
-  // As pelmo-driver presses a key: to the focused widget, or to the window without one.
+  // As pelmo-driver presses a key.
   void PressOnDesktop(const KeyCase& key) {
-    QWidget& window = qtForm.Widget();
-    QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
-    const QString text = key.qtKey == Qt::Key_Space ? QStringLiteral(" ") : QString();
-    QKeyEvent press(QEvent::KeyPress, key.qtKey, key.modifiers, text);
-    QApplication::sendEvent(target, &press);
-    QWidget* releaseTarget = window.focusWidget() ? window.focusWidget() : &window;
-    QKeyEvent release(QEvent::KeyRelease, key.qtKey, key.modifiers, text);
-    QApplication::sendEvent(releaseTarget, &release);
+    driver::PressKey(qtForm.Widget(), key.qtKey, key.modifiers);
     QApplication::processEvents();
   }
 

@@ -2,14 +2,13 @@
 // standard input, one command a line. See the README's development section. The language and
 // the dump are shared with the page's driver (script.h); here are only Qt's clicks and keys.
 #include <QApplication>
-#include <QKeyEvent>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include "keypress.h"
 #include "script.h"
 
 #include "application.h"
@@ -74,14 +73,7 @@ void PressKey(TForm1& form, const std::string& name) {
   const auto named = std::find(driver::KeyNames.begin(), driver::KeyNames.end(), name);
   if (named == driver::KeyNames.end()) Fail(driver::ExitBadScript, "no key named " + name);
   const KeyName& key = Keys[named - driver::KeyNames.begin()];
-  QWidget& window = form.Widget();
-  QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
-  const QString text = key.key == Qt::Key_Space ? QStringLiteral(" ") : QString();
-  QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, text);
-  QApplication::sendEvent(target, &press);
-  QWidget* releaseTarget = window.focusWidget() ? window.focusWidget() : &window;
-  QKeyEvent release(QEvent::KeyRelease, key.key, key.modifiers, text);
-  QApplication::sendEvent(releaseTarget, &release);
+  driver::PressKey(form.Widget(), key.key, key.modifiers);
 }
 
 void Click(platform::TControl* control) {
