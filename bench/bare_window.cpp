@@ -21,9 +21,9 @@ QFont FontFor(design::Font font) {
   return result;
 }
 
-void SetBackground(QWidget& widget, QColor colour) {
+void SetBackground(QWidget& widget, platform::Rgb colour) {
   QPalette palette = widget.palette();
-  palette.setColor(QPalette::Window, colour);
+  palette.setColor(QPalette::Window, QColor(colour.red, colour.green, colour.blue));
   widget.setPalette(palette);
   widget.setAutoFillBackground(true);
 }
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
 
   QWidget window;
   window.setWindowTitle(QStringLiteral("BARE"));
-  SetBackground(window, QColor(design::Red, design::Green, design::Blue));
+  SetBackground(window, design::Ground);
 
   for (const design::Control& c : design::Controls) {
     QWidget* control = nullptr;
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         break;
       case design::Kind::Label: {
         auto* label = new QLabel(QString::fromLatin1(c.text), &window);
-        if (c.number != 3) SetBackground(*label, QColor(255, 255, 0));
+        if (c.number != 3) SetBackground(*label, design::NoteGround);
         control = label;
         break;
       }

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "design.h"
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QWidget window;
   window.setWindowTitle(QStringLiteral("EMPTY"));
-  window.resize(1041, 522);
-  window.move(191, 113);
+  window.resize(design::ClientWidth, design::ClientHeight);
+  window.move(design::OuterLeft, design::OuterTop);
   window.show();
   return QApplication::exec();
 }

@@ -19,6 +19,13 @@ set(PELMO_INSTALL_GAMEPROGRAMDIR "${CMAKE_INSTALL_LIBEXECDIR}/pelmo")
 
 find_program(PELMO_GZIP gzip REQUIRED)
 
+# The game's title, which the desktop entry, the metainfo and the package's description name. A
+# changed design configures the project anew, so that they follow it.
+include("${CMAKE_CURRENT_LIST_DIR}/designtitle.cmake")
+pelmo_design_title(PELMO_TITLE)
+set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             "${PELMO_DESIGN_HEADER}")
+
 # Installs `template` as `dir`/`name`, written at install time (cmake/installtime.cmake) for the
 # prefix installed to, as it names absolute paths. PROGRAM: the program whose entry it is; ID:
 # the entry's application id; EXECUTABLE: install it as a program.
@@ -40,7 +47,8 @@ function(pelmo_install_written template dir name)
   ")
 endfunction()
 
-# pelmo_desktop_files(TARGET KIND ID ENTRY METAINFO MANPAGE SECTION)
+# pelmo_desktop_files(TARGET KIND ID ENTRY METAINFO MANPAGE SECTION): ENTRY and METAINFO may name
+# the game's title, @PELMO_TITLE@.
 function(pelmo_desktop_files target kind id entry metainfo manpage section)
   set(icons)
   set(window_icons)
@@ -74,8 +82,9 @@ function(pelmo_desktop_files target kind id entry metainfo manpage section)
   install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${page}.gz"
           DESTINATION "${CMAKE_INSTALL_MANDIR}/man${section}")
 
-  install(FILES "${metainfo}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo"
-          RENAME "${id}.metainfo.xml")
+  configure_file("${metainfo}" "${CMAKE_CURRENT_BINARY_DIR}/${id}.metainfo.xml" @ONLY)
+  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${id}.metainfo.xml"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
   pelmo_install_written("${entry}" "${CMAKE_INSTALL_DATADIR}/applications" "${id}.desktop"
                         ID "${id}" PROGRAM "${target}")
 endfunction()

@@ -8,6 +8,7 @@
 # CMake 3.25's.
 cmake_policy(PUSH)
 cmake_policy(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/designtitle.cmake")
 
 # GNUInstallDirs' rule for CMAKE_INSTALL_FULL_<dir>, applied to the prefix installed to: an
 # absolute folder stays as it is, a relative one lies under the prefix.
@@ -78,8 +79,9 @@ function(pelmo_scratch_folder out)
 endfunction()
 
 # Writes `template` for the prefix installed to and installs it as `dir`/`name`. The template
-# sees PELMO_ID, the entry's Exec and Path values and the launcher's two paths.
+# sees PELMO_ID, the game's title, the entry's Exec and Path values and the launcher's two paths.
 function(pelmo_install_file template dir name permissions)
+  pelmo_design_title(PELMO_TITLE)
   pelmo_full_dir(games "${PELMO_INSTALL_GAMESDIR}")
   pelmo_full_dir(data "${PELMO_INSTALL_GAMEDATADIR}")
   pelmo_entry_exec(PELMO_ENTRY_EXEC "${games}/${PELMO_PROGRAM}")

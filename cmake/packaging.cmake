@@ -21,7 +21,7 @@ set(CPACK_PACKAGE_CONTACT
     "Seed 75146980 maintainers <maintainers@users.noreply.c-seed-75146980.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "attack-and-defence card game against the computer")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-       "PELMO (d_pelmo) is a two-hand attack-and-defence card game against the\n"
+       "${PELMO_TITLE} (d_pelmo) is a two-hand attack-and-defence card game against the\n"
        "computer, played with a 32-card deck from seven to ace in four suits on a\n"
        "green table, with Dutch texts. It can be played with the mouse or from the\n"
        "keyboard alone, and the Orca screen reader speaks every card.\n"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "look.h"
 #include "task.h"
 #include "ui.h"
 
@@ -15,6 +16,8 @@ inline constexpr int OuterLeft = 192;
 inline constexpr int OuterTop = 114;
 inline constexpr int ClientWidth = 862;
 inline constexpr int ClientHeight = 466;
+// The window is a button's grey: the style's on the desktop, its plain likeness on the page.
+inline constexpr platform::Rgb Ground = platform::Face;
 
 // A designed control: its name and place in the client area.
 struct Place {

@@ -7,7 +7,9 @@ before each command that could press "Start"), so both play the same cards.
                              [--scripts N] [--commands M] [--seed S] [--keep DIR]
 
 Run it in the folder with the card files (data/). Prints one line a script and a summary; exits
-non-zero when any script differs. --keep writes each differing script there to replay.
+non-zero when any script differs. --keep writes each differing script there to replay. The
+table's size comes from the site (design.json, written from the window's design); the site is
+the checkout's build-web/site/ unless --site names another.
 """
 
 import argparse
@@ -17,6 +19,7 @@ import random
 import subprocess
 import sys
 import time
+from pathlib import Path
 
 KEYS = ["Escape", "Shift+Escape", "Ctrl+Escape", "Tab", "Shift+Tab", "Space", "Return",
         "Left", "Right", "Home", "End", "Up"]
@@ -27,8 +30,8 @@ OTHERS = (["Image%d" % n for n in range(33, 73)] + ["Label%d" % n for n in (1, 2
 HOT_SPOTS = [(0, 200, 800, 97), (400, 180, 300, 160), (600, 300, 140, 80), (832, 40, 121, 33)]
 
 
-def random_command(rng):
-    """One command, weighted towards moves that play the game on."""
+def random_command(rng, size):
+    """One command, weighted towards moves that play the game on; `size` is the table's."""
     roll = rng.random()
     if roll < 0.25:
         return "click " + rng.choice(CARDS)
@@ -39,7 +42,7 @@ def random_command(rng):
         if rng.random() < 0.7:
             left, top, width, height = rng.choice(HOT_SPOTS)
             return "clickat %d %d" % (left + rng.randrange(width), top + rng.randrange(height))
-        return "clickat %d %d" % (rng.randrange(1041), rng.randrange(522))
+        return "clickat %d %d" % (rng.randrange(size[0]), rng.randrange(size[1]))
     if roll < 0.88:
         return "key " + rng.choice(KEYS)
     if roll < 0.96:
@@ -48,10 +51,10 @@ def random_command(rng):
     return "answer " + ("yes" if rng.random() < 0.75 else "no")
 
 
-def random_script(rng, commands):
+def random_script(rng, commands, size):
     lines = ["answer no", "answer yes", "answer yes", "create", "dump"]
     for _ in range(commands):
-        command = random_command(rng)
+        command = random_command(rng, size)
         if command.split()[0] in ("click", "clickat", "key"):
             lines.append("order " + " ".join(map(str, rng.sample(range(1, 33), 32))))
         lines.append(command)
@@ -98,7 +101,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--desktop", required=True)
     parser.add_argument("--web", required=True)
-    parser.add_argument("--site", help="the page's folder, for the web driver")
+    parser.add_argument("--site", help="the page's folder, for the web driver",
+                        default=str(Path(__file__).resolve().parent.parent / "build-web" / "site"))
     parser.add_argument("--browser", choices=["chromium", "firefox", "webkit"], default="chromium",
                         help="the web driver's browser engine")
     parser.add_argument("--scripts", type=int, default=30)
@@ -106,14 +110,17 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--keep")
     args = parser.parse_args()
+    with open(os.path.join(args.site, "design.json"), encoding="utf-8") as described:
+        design = json.load(described)
+    size = (design["width"], design["height"])
     differing = 0
     dumps = 0
     started = time.monotonic()
     for index in range(args.scripts):
-        script = random_script(random.Random(args.seed * 100003 + index), args.commands)
+        script = random_script(random.Random(args.seed * 100003 + index), args.commands, size)
         desktop = play([args.desktop], script, "pelmo-driver: ")
-        web = play([args.web, "--browser", args.browser] + (["--site", args.site] if args.site else []),
-                   script, "pelmo-web-driver: ")
+        web = play([args.web, "--browser", args.browser, "--site", args.site], script,
+                   "pelmo-web-driver: ")
         dumps += len(desktop[1])
         why = difference(script, desktop, web)
         print("script %d: %s (status %d, %d dumps)"

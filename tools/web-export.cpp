@@ -24,7 +24,9 @@
 #include <set>
 #include <vector>
 
+#include "Unit1.h"
 #include "clippedsvg.h"
+#include "colour.h"
 #include "design.h"
 #include "designpictures.h"
 #include "drawing.h"
@@ -35,6 +37,7 @@
 
 namespace {
 
+using platform::ToQColor;
 using Paint = std::function<void(QPainter&)>;
 using PaintIcon = std::function<void(QPainter&, int)>;
 
@@ -100,9 +103,6 @@ bool WritePng(const QDir& folder, const Shown& picture) {
   return desktop.ToImage().save(folder.filePath(picture.name + ".png"));
 }
 
-// The table's green, on which the game's icons lie.
-QColor DesignGround() { return QColor(design::Red, design::Green, design::Blue); }
-
 // The icon at `size` pixels; a maskable icon has its drawing in the middle 70 % on `ground`, so
 // that the round or rounded mask of a launcher cuts only ground.
 bool WriteIcon(const QString& file, int size, const PaintIcon& paint, const QColor& ground) {
@@ -127,15 +127,16 @@ bool WriteIcons(const QDir& folder) {
   for (int size : {192, 512}) {
     const QString name = folder.filePath(QStringLiteral("pelmo-%1").arg(size));
     if (!WriteIcon(name + ".png", size, pictures::PaintGameIcon, QColor()) ||
-        !WriteIcon(name + "-maskable.png", size, pictures::PaintGameIcon, DesignGround())) {
+        !WriteIcon(name + "-maskable.png", size, pictures::PaintGameIcon,
+                   ToQColor(design::Ground))) {
       return false;
     }
   }
   return WriteIcon(folder.filePath("pelmo-180.png"), 180, pictures::PaintGameIcon,
-                   DesignGround()) &&
+                   ToQColor(design::Ground)) &&
          WriteIcon(folder.filePath("flashpic-192.png"), 192, flashpic::PaintIcon, QColor()) &&
          WriteIcon(folder.filePath("flashpic-180.png"), 180, flashpic::PaintIcon,
-                   QColor(239, 239, 239));
+                   ToQColor(flashpic::Ground));
 }
 
 bool WriteText(const QString& file, const std::string& text) {

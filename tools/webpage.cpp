@@ -9,7 +9,9 @@
 #include "Unit1.h"
 #include "design.h"
 #include "gamewindow.h"
+#include "json.h"
 #include "latin1.h"
+#include "look.h"
 
 namespace webpage {
 
@@ -91,9 +93,9 @@ std::string FlashpicTable() {
          "\n";
 }
 
-std::string Ground() {
+std::string Hex(platform::Rgb colour) {
   char hex[8];
-  std::snprintf(hex, sizeof hex, "#%02x%02x%02x", design::Red, design::Green, design::Blue);
+  std::snprintf(hex, sizeof hex, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
   return hex;
 }
 
@@ -118,13 +120,16 @@ std::string FontRules() {
   return out;
 }
 
-std::string StyleHeader(int width, int height, const std::string& ground) {
-  std::string out =
-      "/* Written from the window's design by web-export at build time. */\n"
-      ":root { --client-width: " +
-      Px(width) + "; --client-height: " + Px(height) + ";";
-  if (!ground.empty()) out += " --ground: " + ground + ";";
-  return out + " }\n" + FontRules();
+// The window's size and colours, and what every window draws alike (look.h): the focus frame
+// and the plain grey of a button and a box.
+std::string StyleHeader(int width, int height, platform::Rgb ground) {
+  using namespace platform;
+  return "/* Written from the window's design by web-export at build time. */\n"
+         ":root { --client-width: " +
+         Px(width) + "; --client-height: " + Px(height) + "; --ground: " + Hex(ground) +
+         "; --face: " + Hex(Face) + ";\n  --frame-black: " + Hex(FrameBlack) +
+         "; --frame-black-width: " + Px(FrameBlackWidth) + "; --frame-yellow: " + Hex(FrameYellow) +
+         "; --frame-yellow-width: " + Px(FrameYellowWidth) + "; }\n" + FontRules();
 }
 
 }  // namespace
@@ -142,11 +147,13 @@ std::string SizeAttributes(int width, int height) {
 Markers DesignMarkers() {
   return {
       {"pelmo.title", Html(design::Caption)},
+      {"pelmo.title.json", driver::JsonString(design::Caption)},
       {"pelmo.table", GameTable()},
-      {"pelmo.ground", Ground()},
+      {"pelmo.ground", Hex(design::Ground)},
       {"pelmo.size", SizeAttributes(design::ClientWidth, design::ClientHeight)},
       {"flashpic.title", Html(flashpic::Caption)},
       {"flashpic.table", FlashpicTable()},
+      {"flashpic.ground", Hex(flashpic::Ground)},
       {"flashpic.size", SizeAttributes(flashpic::ClientWidth, flashpic::ClientHeight)},
   };
 }
@@ -174,7 +181,8 @@ bool Fill(const std::string& text, const Markers& markers, std::string& out, std
 }
 
 std::string GameStyle() {
-  std::string out = StyleHeader(design::ClientWidth, design::ClientHeight, Ground());
+  std::string out = StyleHeader(design::ClientWidth, design::ClientHeight, design::Ground) +
+                    ":root { --note: " + Hex(design::NoteGround) + "; }\n";
   for (const design::Control& c : design::Controls) {
     out += PlaceRule(design::NameOf(c), c.left, c.top, c.width, c.height);
   }
@@ -182,7 +190,7 @@ std::string GameStyle() {
 }
 
 std::string FlashpicStyle() {
-  std::string out = StyleHeader(flashpic::ClientWidth, flashpic::ClientHeight, "");
+  std::string out = StyleHeader(flashpic::ClientWidth, flashpic::ClientHeight, flashpic::Ground);
   for (const flashpic::Place& p : {flashpic::Image1Place, flashpic::Button1Place}) {
     out += PlaceRule(p.name, p.left, p.top, p.width, p.height);
   }
@@ -190,8 +198,8 @@ std::string FlashpicStyle() {
 }
 
 std::string DriverDescription() {
-  return "{\"title\": \"" + std::string(design::Caption) +
-         "\", \"width\": " + std::to_string(design::ClientWidth) +
+  return "{\"title\": " + driver::JsonString(design::Caption) +
+         ", \"width\": " + std::to_string(design::ClientWidth) +
          ", \"height\": " + std::to_string(design::ClientHeight) + "}\n";
 }
 

@@ -10,7 +10,8 @@
 namespace webpage {
 
 // What a template's {{name}} markers stand for: WINDOW.title, WINDOW.table, WINDOW.ground
-// (pelmo's green as #rrggbb), for WINDOW pelmo or flashpic.
+// (its ground as #rrggbb), for WINDOW pelmo or flashpic, and pelmo.title.json (the title as a
+// JSON string, quotes and all, for the manifest).
 using Markers = std::map<std::string, std::string>;
 Markers DesignMarkers();
 
@@ -18,7 +19,7 @@ Markers DesignMarkers();
 // that is not known or not closed.
 bool Fill(const std::string& text, const Markers& markers, std::string& out, std::string& error);
 
-// The style the design sets for each window: its client size, its ground, the font classes
+// The style the design sets for each window: its client size, its colours, the font classes
 // and every control's place (design-pelmo.css, design-flashpic.css).
 std::string GameStyle();
 std::string FlashpicStyle();

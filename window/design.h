@@ -9,6 +9,7 @@
 
 #include "controlset.h"
 #include "gamestate.h"
+#include "look.h"
 
 namespace design {
 
@@ -16,7 +17,8 @@ inline constexpr std::string_view Caption = "PELMO";
 inline constexpr int OuterLeft = 191, OuterTop = 113;
 // Every control lies within x 0..1033 and y 0..521; the outer 1049 wide frame leaves 1041.
 inline constexpr int ClientWidth = 1041, ClientHeight = 522;
-inline constexpr int Red = 0, Green = 128, Blue = 0;
+// The table's green, and the yellow of the notes: every label but the status line.
+inline constexpr platform::Rgb Ground = {0, 128, 0}, NoteGround = {255, 255, 0};
 
 enum class Kind { Image, Label, Button };
 

@@ -5,11 +5,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "colour.h"
+#include "look.h"
+
 namespace platform {
 
 namespace {
-
-constexpr int FrameBlack = 2, FrameYellow = 2, FrameWidth = FrameBlack + FrameYellow;
 
 // The pixels the frame around a rectangle covers.
 QRegion FrameRing(const QRect& around) {
@@ -18,14 +19,15 @@ QRegion FrameRing(const QRect& around) {
 }
 
 void PaintFrame(QPainter& painter, const QRect& around) {
-  const QRect inner = around.adjusted(-FrameYellow, -FrameYellow, FrameYellow, FrameYellow);
+  const QRect inner =
+      around.adjusted(-FrameYellowWidth, -FrameYellowWidth, FrameYellowWidth, FrameYellowWidth);
   QPainterPath black, yellow;
   black.addRect(around.adjusted(-FrameWidth, -FrameWidth, FrameWidth, FrameWidth));
   black.addRect(inner);
   yellow.addRect(inner);
   yellow.addRect(around);
-  painter.fillPath(black, Qt::black);
-  painter.fillPath(yellow, QColor(255, 221, 0));
+  painter.fillPath(black, ToQColor(FrameBlack));
+  painter.fillPath(yellow, ToQColor(FrameYellow));
 }
 
 }  // namespace

@@ -6,16 +6,21 @@ It attacks with its leftmost card and takes whatever the computer leads, so the 
 
     /usr/bin/python3 orca_page_check.py ORCA-LOG [GAMES [URL]]
 
-Plays GAMES games (one by default), each after the page's own "Opnieuw starten".
+Plays GAMES games (one by default), each after the page's own "Opnieuw starten". Without a URL
+the page is open already, served by serve-web at its own port. The table's name and size are
+the site's (design.json, written from the window's design).
 
 Run it inside the session of orca_page_e2e.sh. Prints each thing heard with its delay.
 """
 
 import datetime
+import json
 import re
 import subprocess
 import sys
 import time
+import urllib.parse
+import urllib.request
 
 import pyatspi
 
@@ -23,6 +28,11 @@ from a11y_window import CARD_NAMES, NAME_OF, fail, key, wait_for
 from orca_speech import OrcaSpeech, act
 
 ORCA_LOG = sys.argv[1]
+URL = sys.argv[3] if len(sys.argv) > 3 else None
+with urllib.request.urlopen(urllib.parse.urljoin(URL or "http://127.0.0.1:8000/", "design.json"),
+                            timeout=30) as described:
+    DESIGN = json.load(described)
+TITLE = DESIGN["title"]
 speech = OrcaSpeech(ORCA_LOG, "orca_page_check")
 spoken_since, hear = speech.spoken_since, speech.hear
 TRUMPS = {"troef ruiten", "troef harten", "troef klaveren", "troef schoppen"}
@@ -41,7 +51,7 @@ def document():
                 continue
             found = pyatspi.findDescendant(
                 app, lambda n: n is not None and n.getRole() in (
-                    pyatspi.ROLE_DOCUMENT_WEB, pyatspi.ROLE_EMBEDDED) and n.name == "PELMO")
+                    pyatspi.ROLE_DOCUMENT_WEB, pyatspi.ROLE_EMBEDDED) and n.name == TITLE)
             if found:
                 return found
         return None
@@ -56,10 +66,10 @@ class Page:
         self.buttons = {}  # name -> (sensitive, focused) of each showing push button
         self.images = []
         self.dialog = None
-        table = pyatspi.findDescendant(doc, lambda n: n is not None and n.name == "PELMO"
+        table = pyatspi.findDescendant(doc, lambda n: n is not None and n.name == TITLE
                                        and n.getRole() == pyatspi.ROLE_LANDMARK)
         extents = table.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) if table else None
-        self.scale = extents.width / 1041 if extents and extents.width else 1
+        self.scale = extents.width / DESIGN["width"] if extents and extents.width else 1
         self.origin = (extents.x, extents.y) if extents else (0, 0)
         self._walk(doc)
 
@@ -155,7 +165,7 @@ def page_shows():
     for app in pyatspi.Registry.getDesktop(0):
         if app is None or "firefox" not in (app.name or "").lower():
             continue
-        if pyatspi.findDescendant(app, lambda n: n is not None and n.name == "PELMO" and n.getRole()
+        if pyatspi.findDescendant(app, lambda n: n is not None and n.name == TITLE and n.getRole()
                                   in (pyatspi.ROLE_DOCUMENT_WEB, pyatspi.ROLE_EMBEDDED)):
             return True
     return False
@@ -260,11 +270,10 @@ def play(opened, url=None):
 
 def main():
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 1
-    url = sys.argv[3] if len(sys.argv) > 3 else None
     opened = datetime.datetime.now() - datetime.timedelta(seconds=5)
     for run in range(1, runs + 1):
         print(f"orca_page_check: game {run} of {runs}")
-        play(opened, url if run == 1 else None)
+        play(opened, URL if run == 1 else None)
         if run < runs:
             # The page's own way to start again: Tab to its button, Space.
             caught_up()

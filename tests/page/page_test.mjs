@@ -85,6 +85,23 @@ test("every control stands where the design puts it, in stacking order, with its
   await page.context().close();
 });
 
+// The colours the build writes into the page's style from the desktop's own values, as a player
+// sees them on both: the yellow notes, the grey buttons, and the focus frame black outside,
+// yellow inside.
+test("the notes, the buttons and the focus frame wear the desktop's colours", async () => {
+  const { page } = await drivenPage([]);
+  const look = await page.evaluate(() => {
+    const note = getComputedStyle(document.querySelector("#table .note"));
+    const button = getComputedStyle(document.querySelector("#table .button"));
+    const frame = getComputedStyle(document.getElementById("focus-frame"));
+    return { note: note.backgroundColor, button: button.backgroundColor,
+             outside: [frame.borderTopColor, frame.borderTopWidth], inside: frame.boxShadow };
+  });
+  assert.deepEqual(look, { note: "rgb(255, 255, 0)", button: "rgb(239, 239, 239)",
+                           outside: ["rgb(0, 0, 0)", "2px"], inside: "rgb(255, 221, 0) 0px 0px 0px 2px inset" });
+  await page.context().close();
+});
+
 // Every check of page.errors relies on this: an error from the very start of the page's load
 // is there, in each engine, not only those after the driver first looked (WebDriver tells of
 // none by itself).

@@ -141,12 +141,15 @@ class WebTemplates(unittest.TestCase):
         return run, out
 
     def test_markers_filled_and_the_rest_kept(self):
-        run, out = self.export("<{{pelmo.title}}|{{pelmo.ground}}|{{flashpic.title}}> {x}")
+        run, out = self.export("<{{pelmo.title}}|{{pelmo.title.json}}|{{pelmo.ground}}|"
+                               "{{flashpic.title}}|{{flashpic.ground}}> {x}")
         self.assertEqual(run.returncode, 0, run.stderr)
-        self.assertEqual(out, "<PELMO|#008000|Form1> {x}")
+        self.assertEqual(out, '<PELMO|"PELMO"|#008000|Form1|#efefef> {x}')
         with open(os.path.join(os.path.dirname(MANIFEST), "manifest.webmanifest"),
                   encoding="utf-8") as f:
-            self.assertIn("{{pelmo.ground}}", f.read(), "the manifest's colour is the design's")
+            manifest = f.read()
+        for marker in ("{{pelmo.ground}}", "{{pelmo.title.json}}"):
+            self.assertIn(marker, manifest, "the manifest's name and colour are the design's")
 
     def test_a_table_holds_every_control_in_stacking_order(self):
         run, out = self.export("{{flashpic.table}}")

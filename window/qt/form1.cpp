@@ -8,6 +8,7 @@
 #include "fonts.h"
 
 #include "application.h"
+#include "colour.h"
 #include "picture.h"
 
 #include "controlset.h"
@@ -62,8 +63,6 @@ static_assert(std::size(ImageMembers) == PictureCount + 1);
 static_assert(std::size(LabelMembers) == LabelCount + 1);
 static_assert(std::size(ButtonMembers) == ButtonCount + 1);
 
-QColor TableGreen() { return QColor(design::Red, design::Green, design::Blue); }
-
 }  // namespace
 
 TForm1::TForm1() {
@@ -71,7 +70,7 @@ TForm1::TForm1() {
   // without: the faces are registered once it shows.
   platform::DeferUntilText(fonts::RegisterEmbeddedFonts);
   SetCaption(std::string(design::Caption));
-  SetBackground(TableGreen());
+  SetBackground(platform::ToQColor(design::Ground));
   game_ = std::make_unique<GameWindow>(static_cast<Builder&>(*this));
   SetPlacement(design::OuterLeft, design::OuterTop, design::ClientWidth, design::ClientHeight);
 }
@@ -90,9 +89,9 @@ ui::Image& TForm1::AddImage(const design::Control& c, const std::string& /*pictu
 
 ui::Label& TForm1::AddLabel(const design::Control& c, bool statusLine) {
   // The status line lies on the table itself, not in a yellow box.
-  auto& label = Add<platform::TLabel>(design::NameOf(c), c.left, c.top, c.width, c.height,
-                                      std::string(c.text), fonts::FontFor(c.font),
-                                      statusLine ? TableGreen() : QColor(255, 255, 0));
+  auto& label = Add<platform::TLabel>(
+      design::NameOf(c), c.left, c.top, c.width, c.height, std::string(c.text),
+      fonts::FontFor(c.font), platform::ToQColor(statusLine ? design::Ground : design::NoteGround));
   if (statusLine) label.SetStatusLine();
   this->*LabelMembers[c.number] = &label;
   return label;
