@@ -279,7 +279,7 @@ test("while the result box shows, the card frame lies around a card or nowhere, 
       const ring = document.getElementById("frame");
       const around = [...document.querySelectorAll("#table > .card:not([hidden])")].find(
         (card) => ["left", "top", "width", "height"].every(
-          (side, i) => parseFloat(ring.style[side]) === parseFloat(getComputedStyle(card)[side]) + [-4, -4, 8, 8][i],
+          (side) => parseFloat(ring.style[side]) === parseFloat(getComputedStyle(card)[side]),
         ),
       );
       return { shown: !ring.hidden, around: around ? around.id : null };

@@ -49,11 +49,11 @@ function focus(id) {
   if (element && document.activeElement !== element) element.focus({preventScroll: true});
 }
 
-// A black ring outside, a yellow one inside, around the rectangle.
+// A black ring outside, a yellow one inside, around the rectangle (the style sheet draws them).
 function frame(id, rect) {
   const ring = byId(id);
   ring.hidden = !rect;
-  if (rect) setRect(ring, [rect[0] - 4, rect[1] - 4, rect[2] + 8, rect[3] + 8]);
+  if (rect) setRect(ring, rect);
 }
 
 // What one event says comes as one new node in place of the last: a reader says an added
