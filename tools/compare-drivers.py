@@ -8,8 +8,9 @@ before each command that could press "Start"), so both play the same cards.
 
 Run it in the folder with the card files (data/). Prints one line a script and a summary; exits
 non-zero when any script differs. --keep writes each differing script there to replay. The
-table's size comes from the site (design.json, written from the window's design); the site is
-the checkout's build-web/site/ unless --site names another.
+table's size and the script's key names come from the site (design.json, written from the
+window's design and the script's language); the site is the checkout's build-web/site/ unless
+--site names another.
 """
 
 import argparse
@@ -21,8 +22,6 @@ import sys
 import time
 from pathlib import Path
 
-KEYS = ["Escape", "Shift+Escape", "Ctrl+Escape", "Tab", "Shift+Tab", "Space", "Return",
-        "Left", "Right", "Home", "End", "Up"]
 CARDS = ["Image%d" % n for n in range(1, 33)]
 OTHERS = (["Image%d" % n for n in range(33, 73)] + ["Label%d" % n for n in (1, 2, 3)]
           + ["Button%d" % n for n in (1, 2, 4, 5, 6, 7)])
@@ -30,8 +29,9 @@ OTHERS = (["Image%d" % n for n in range(33, 73)] + ["Label%d" % n for n in (1, 2
 HOT_SPOTS = [(0, 200, 800, 97), (400, 180, 300, 160), (600, 300, 140, 80), (832, 40, 121, 33)]
 
 
-def random_command(rng, size):
-    """One command, weighted towards moves that play the game on; `size` is the table's."""
+def random_command(rng, design):
+    """One command, weighted towards moves that play the game on; `design` gives the table's
+    size and the script's key names."""
     roll = rng.random()
     if roll < 0.25:
         return "click " + rng.choice(CARDS)
@@ -42,19 +42,19 @@ def random_command(rng, size):
         if rng.random() < 0.7:
             left, top, width, height = rng.choice(HOT_SPOTS)
             return "clickat %d %d" % (left + rng.randrange(width), top + rng.randrange(height))
-        return "clickat %d %d" % (rng.randrange(size[0]), rng.randrange(size[1]))
+        return "clickat %d %d" % (rng.randrange(design["width"]), rng.randrange(design["height"]))
     if roll < 0.88:
-        return "key " + rng.choice(KEYS)
+        return "key " + rng.choice(design["keys"])
     if roll < 0.96:
         return "dump"
     # Mostly Yes: the replay question goes on; a No to "close" goes on too.
     return "answer " + ("yes" if rng.random() < 0.75 else "no")
 
 
-def random_script(rng, commands, size):
+def random_script(rng, commands, design):
     lines = ["answer no", "answer yes", "answer yes", "create", "dump"]
     for _ in range(commands):
-        command = random_command(rng, size)
+        command = random_command(rng, design)
         if command.split()[0] in ("click", "clickat", "key"):
             lines.append("order " + " ".join(map(str, rng.sample(range(1, 33), 32))))
         lines.append(command)
@@ -112,12 +112,11 @@ def main():
     args = parser.parse_args()
     with open(os.path.join(args.site, "design.json"), encoding="utf-8") as described:
         design = json.load(described)
-    size = (design["width"], design["height"])
     differing = 0
     dumps = 0
     started = time.monotonic()
     for index in range(args.scripts):
-        script = random_script(random.Random(args.seed * 100003 + index), args.commands, size)
+        script = random_script(random.Random(args.seed * 100003 + index), args.commands, design)
         desktop = play([args.desktop], script, "pelmo-driver: ")
         web = play([args.web, "--browser", args.browser, "--site", args.site], script,
                    "pelmo-web-driver: ")

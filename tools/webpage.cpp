@@ -12,6 +12,7 @@
 #include "json.h"
 #include "latin1.h"
 #include "look.h"
+#include "script.h"
 
 namespace webpage {
 
@@ -198,9 +199,13 @@ std::string FlashpicStyle() {
 }
 
 std::string DriverDescription() {
+  std::string keys;
+  for (const std::string_view name : driver::KeyNames) {
+    keys += (keys.empty() ? "" : ", ") + driver::JsonString(name);
+  }
   return "{\"title\": " + driver::JsonString(design::Caption) +
          ", \"width\": " + std::to_string(design::ClientWidth) +
-         ", \"height\": " + std::to_string(design::ClientHeight) + "}\n";
+         ", \"height\": " + std::to_string(design::ClientHeight) + ", \"keys\": [" + keys + "]}\n";
 }
 
 }  // namespace webpage

@@ -24,7 +24,8 @@ bool Fill(const std::string& text, const Markers& markers, std::string& out, std
 std::string GameStyle();
 std::string FlashpicStyle();
 
-// The game window's title and client size, for the web driver (design.json).
+// The game window's title and client size, and the script's key names, for the drivers' tools
+// (design.json).
 std::string DriverDescription();
 
 }  // namespace webpage

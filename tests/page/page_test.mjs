@@ -102,6 +102,27 @@ test("the notes, the buttons and the focus frame wear the desktop's colours", as
   await page.context().close();
 });
 
+// The desktop draws its rings outside the framed button (2 px black around 2 px yellow); the
+// page places its frame on the button's own rectangle and its style sheet puts the rings outside.
+test("the focus frame rings the focused button from outside, 4 px wide at the table's scale", async () => {
+  const { page } = await drivenPage(["answer no", "create"]);
+  await page.waitForFunction(() => !document.getElementById("focus-frame").hidden);
+  const { frame, button, scale } = await page.evaluate(() => {
+    const box = (element) => {
+      const { left, top, right, bottom } = element.getBoundingClientRect();
+      return { left, top, right, bottom };
+    };
+    const focused = document.activeElement;
+    return { frame: box(document.getElementById("focus-frame")), button: box(focused),
+             scale: focused.getBoundingClientRect().width / focused.offsetWidth };
+  });
+  for (const side of ["left", "top", "right", "bottom"]) {
+    const outward = side === "left" || side === "top" ? button[side] - frame[side] : frame[side] - button[side];
+    assert.ok(Math.abs(outward - 4 * scale) < 0.5, `${side}: ${JSON.stringify({ frame, button, scale })}`);
+  }
+  await page.context().close();
+});
+
 // Every check of page.errors relies on this: an error from the very start of the page's load
 // is there, in each engine, not only those after the driver first looked (WebDriver tells of
 // none by itself).
