@@ -121,10 +121,7 @@ TControl* TForm::ControlAt(int x, int y) const {
   return found == controls_.end() ? nullptr : found->get();
 }
 
-void TForm::Added() {
-  frames_->raise();
-  ControlsChanged();
-}
+void TForm::Added() { ControlsChanged(); }
 
 // The scrolled area is what the visible controls occupy; scroll bars appear when the client
 // area is smaller than that.
@@ -135,7 +132,6 @@ void TForm::ControlsChanged() {
   }
   const QSize wanted(extent.right() + 1, extent.bottom() + 1);
   if (canvas_->size() != wanted) canvas_->resize(wanted);
-  if (frames_->size() != wanted) frames_->resize(wanted);
   frames_->Refresh();
 }
 

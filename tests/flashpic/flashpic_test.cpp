@@ -1,13 +1,16 @@
 // Tests of the picture show window and its drawing.
 #include "drawing.h"
 #include "flashpicform.h"
+#include "frame_sides.h"
 #include "system.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 
@@ -116,6 +119,27 @@ TEST_F(FlashpicForm, PictureIsOnTheScreenBeforeTheWait) {
   form.Button1->Click();
 
   EXPECT_GT(blackDuringSleep, ImageArea.width() * ImageArea.height() / 20);
+}
+
+// The button is the lowest and right-most control shown, and so its frame lay where the
+// controls' area ends; at any scale (ctest runs this at several).
+TEST_F(FlashpicForm, TheFocusFrameIsWholeOnEverySideBeforeAndAfterThePicture) {
+  ShowWindow();
+  form.Widget().activateWindow();
+  QCoreApplication::processEvents();
+  if (!form.Widget().isActiveWindow()) GTEST_SKIP() << "this platform activates no window";
+  const platform::ScopedSleepHook hook([](unsigned) {});
+  const QColor ground = form.Widget().palette().color(QPalette::Button);
+  for (const char* when : {"before", "after"}) {
+    SCOPED_TRACE(when);
+    const QImage window = form.Widget().grab().toImage();
+    const pelmo_test::FrameSides sides =
+        pelmo_test::ReadFrameSides(window, form.Button1->Widget().geometry(), ground);
+    EXPECT_TRUE(pelmo_test::WholeFrame(sides, window.devicePixelRatio()))
+        << "left " << sides[0] << ", top " << sides[1] << ", right " << sides[2] << ", bottom "
+        << sides[3] << " at scale " << window.devicePixelRatio();
+    QTest::keyClick(&form.Button1->Widget(), Qt::Key_Space);  // the picture, for no time
+  }
 }
 
 // --- The drawing ---

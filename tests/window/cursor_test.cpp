@@ -22,6 +22,7 @@
 #include "cards.h"
 #include "dialogs.h"
 #include "form1.h"
+#include "frame_sides.h"
 #include "state_guard.h"
 
 #include "gamestate.h"
@@ -337,6 +338,24 @@ TEST_F(FrameTest, TheFocusedButtonIsFramedWhileTheKeyboardIsInUse) {
   form_->Button3->Hide();
   EXPECT_EQ(Pixel(form_->Button3->Left() + 10, form_->Button3->Top() - 1), Green)
       << "a hidden button shows no frame";
+}
+
+// Also where the controls' area ends at the frame ("close" is the right-most and lowest button)
+// and the window's contents 1 pixel under it; at any scale (ctest runs this at several).
+TEST_F(FrameTest, TheFocusFrameIsWholeOnEverySide) {
+  Activate();
+  if (!form_->Widget().isActiveWindow()) GTEST_SKIP() << "this platform activates no window";
+  for (const platform::TButton* button : {form_->Button1, form_->Button3}) {
+    SCOPED_TRACE(button->Name());
+    ASSERT_EQ(form_->FocusedButton(), button);
+    const QImage window = form_->Widget().grab().toImage();
+    const FrameSides sides = ReadFrameSides(
+        window, QRect(button->Left(), button->Top(), button->Width(), button->Height()), Green);
+    EXPECT_TRUE(WholeFrame(sides, window.devicePixelRatio()))
+        << "left " << sides[0] << ", top " << sides[1] << ", right " << sides[2] << ", bottom "
+        << sides[3] << " at scale " << window.devicePixelRatio();
+    Press(Qt::Key_Tab);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,11 @@
 // Start-up of the game window: the card files, the rules question and what a failure leaves.
+#include <QApplication>
+#include <QColor>
 #include <QFontDatabase>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -9,6 +15,7 @@
 #include <vector>
 
 #include "application.h"
+#include "boxes.h"
 #include "dialogs.h"
 #include "form1.h"
 #include "scratch_directory.h"
@@ -155,6 +162,45 @@ TEST_F(StartUpTest, AShortValuesFileIsNoFailure) {
   EXPECT_EQ(boxes_[0].kind, platform::DialogKind::Question);
   EXPECT_EQ(Deck[3].Value, 3);
   EXPECT_EQ(Deck[32].Value, 0);
+}
+
+// Behind the rules question the window is not the active one and frames nothing, the box holds
+// the only focus a player sees; once the question is answered the window's first button is.
+TEST(StartUpFrame, NothingIsFramedBehindTheQuestionAndThenStartIs) {
+  const pelmo_test::GameStateGuard guard;
+  const pelmo_test::ScratchDirectory folder;
+  WriteFile("werte.txt", GoodValues);
+  WriteFile("sorten.txt", GoodSuits());
+  TForm1 form;
+  const QColor green(0, 128, 0), yellow(255, 221, 0);
+  // Just above Start's top edge: the frame's yellow ring when it is framed.
+  const auto aboveStart = [&] {
+    return form.Widget().grab().toImage().pixelColor(form.Button1->Left() + 10,
+                                                     form.Button1->Top() - 1);
+  };
+  bool asked = false;
+  const platform::ScopedDialogResponder realBoxes(
+      [&](platform::DialogKind kind, const std::string& text) {
+        QTimer::singleShot(0, [&] {
+          QWidget* box = QApplication::activeModalWidget();
+          ASSERT_NE(box, nullptr);
+          ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+          asked = true;
+          EXPECT_FALSE(form.FocusFrameShows());
+          EXPECT_EQ(aboveStart(), green) << "Start is framed behind the open question";
+          for (QPushButton* button : box->findChildren<QPushButton*>()) {
+            if (!button->isDefault()) button->click();  // No
+          }
+        });
+        return platform::ShowBox(kind, text, platform::BoxOwner(&form));
+      });
+  platform::RunHandler([&] { return form.FormCreate(); });
+  ASSERT_TRUE(asked);
+  form.Widget().activateWindow();  // as the window manager gives it back (offscreen, none does)
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form.Widget()));
+  EXPECT_EQ(form.FocusedButton(), form.Button1);
+  EXPECT_TRUE(form.FocusFrameShows());
+  EXPECT_EQ(aboveStart(), yellow);
 }
 
 }  // namespace
