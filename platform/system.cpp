@@ -51,20 +51,20 @@ int Random(int bound) { return RandomSource() ? RandomSource()(bound) : ClockRan
 
 namespace {
 
-void Wait(const unsigned& milliseconds, Answer<bool, unsigned>::Reply elapsed) {
+void Wait(const unsigned& milliseconds, Answer<void, unsigned>::Reply elapsed) {
   if (SleepHook()) {
     SleepHook()(milliseconds);
   } else if (InstalledTimer()) {
-    return InstalledTimer()(milliseconds, [elapsed] { elapsed(true); });
+    return InstalledTimer()(milliseconds, [elapsed] { elapsed(); });
   } else {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
   }
-  elapsed(true);
+  elapsed();
 }
 
 }  // namespace
 
-Answer<bool, unsigned> Sleep(unsigned milliseconds) { return {Wait, milliseconds}; }
+Answer<void, unsigned> Sleep(unsigned milliseconds) { return {Wait, milliseconds}; }
 
 void InstallTimer(Timer timer) { InstalledTimer() = std::move(timer); }
 

@@ -17,7 +17,7 @@ int ClockRandom(int bound);
 // Waits the given number of milliseconds: `co_await Sleep(20000)`. By default the thread
 // sleeps and the caller goes on at once; where nothing may hold the thread (the page), the
 // installed timer resumes the caller later.
-Answer<bool, unsigned> Sleep(unsigned milliseconds);
+Answer<void, unsigned> Sleep(unsigned milliseconds);
 // The timer that Sleep waits on: calls `elapsed` once the time is up.
 using Timer = std::function<void(unsigned milliseconds, std::function<void()> elapsed)>;
 void InstallTimer(Timer timer);

@@ -20,9 +20,30 @@ using std::experimental::suspend_never;
 
 #include <exception>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
+
+// A coroutine that finishes hands on to the caller waiting for it, which goes on once the
+// finished one has suspended, from the loop that resumed the chain, not from inside the
+// finished one: what a symmetric transfer (await_suspend returning the caller) gives, without
+// the tail call that the page's compiler builds for WebAssembly only with a feature not every
+// browser has. So no frame stays on the stack below the caller, however long the chain.
+namespace handing_on {
+inline coro::coroutine_handle<>& Next() {
+  static coro::coroutine_handle<> next;  // one thread
+  return next;
+}
+}  // namespace handing_on
+
+// Resumes a waiting coroutine, and then each caller that a finished one hands on to, in turn.
+inline void Resume(coro::coroutine_handle<> waiting) {
+  for (coro::coroutine_handle<> next = waiting; next;) {
+    next.resume();
+    next = std::exchange(handing_on::Next(), {});
+  }
+}
 
 // A handler's run: started on the call, finished when its last wait is answered. Awaiting it
 // goes on once it has finished, with the error it threw, if any. Only its awaiter resumes it.
@@ -37,11 +58,11 @@ class [[nodiscard]] Task {
     }
     coro::suspend_never initial_suspend() noexcept { return {}; }
     // Stays suspended at the end, so that the Task can still read its error, and hands on to
-    // its caller, if one waits. The chains of callers are short: a plain resume.
+    // its caller, if one waits (see Resume).
     struct Finished {
       bool await_ready() noexcept { return false; }
       void await_suspend(coro::coroutine_handle<promise_type> self) noexcept {
-        if (coro::coroutine_handle<> awaiting = self.promise().awaiting) awaiting.resume();
+        handing_on::Next() = self.promise().awaiting;
       }
       void await_resume() noexcept {}
     };
@@ -74,20 +95,30 @@ class [[nodiscard]] Task {
   coro::coroutine_handle<promise_type> handle_;
 };
 
-// Waits for an answer that a provider gives at once or later. `ask(request, reply)` is handed
-// the request and the reply to call with the answer, exactly once; a provider that answers at
-// once never pauses the caller.
+// Waits for an answer that a provider gives at once or later: a T, or only that it came (void).
+// `ask(request, reply)` is handed the request and the reply to call with the answer, exactly
+// once; a provider that answers at once never pauses the caller.
 //
-// g++ 12 lays a co_await in an if's condition over the coroutine's own state: await into a
-// local first (`const bool yes = co_await AskYesNo(...); if (yes) ...`).
+// Await it in a statement of its own, never inside a condition or an expression that decides
+// what runs (an if, while or switch condition, a ?: or a && or ||): g++ 12 miscompiles those,
+// and the program crashes when the answer comes. Write
+//   const bool yes = co_await AskYesNo(...);
+//   if (yes) ...
+// tools/check-co-await, in the formatting stage of the tests, refuses the other forms.
 template <class T, class Request>
 class [[nodiscard]] Answer {
+  struct Nothing {};
+  using Value = std::conditional_t<std::is_void_v<T>, Nothing, T>;
+
  public:
   // Hands the answer in: the caller goes on with it, at once or from the provider's own call.
   class Reply {
    public:
     explicit Reply(Answer* answer) : answer_(answer) {}
-    void operator()(T value) const { answer_->Give(value); }
+    void operator()(Value value) const requires(!std::is_void_v<T>) {
+      answer_->Give(std::move(value));
+    }
+    void operator()() const requires std::is_void_v<T> { answer_->Give({}); }
 
    private:
     Answer* answer_;
@@ -97,27 +128,31 @@ class [[nodiscard]] Answer {
   Answer(Asker ask, Request request) : ask_(ask), request_(request) {}
 
   bool await_ready() const noexcept { return false; }
+  // True: paused until the answer comes; false: it came while asking, and the caller goes on.
   bool await_suspend(coro::coroutine_handle<> waiting) {
     waiting_ = waiting;
     ask_(request_, Reply(this));
-    // True: paused until the answer comes; false: it came while asking.
-    return !std::exchange(answered_, false) && (paused_ = true);
+    if (answered_) return false;
+    paused_ = true;
+    return true;
   }
-  T await_resume() const { return value_; }
+  T await_resume() const {
+    if constexpr (!std::is_void_v<T>) return value_;
+  }
 
  private:
-  void Give(T value) {
-    value_ = value;
-    if (paused_) return waiting_.resume();
+  void Give(Value value) {
+    value_ = std::move(value);
     answered_ = true;
+    if (paused_) Resume(waiting_);
   }
 
   Asker ask_;
   Request request_;
   coro::coroutine_handle<> waiting_;
-  T value_{};
-  bool answered_ = false;
-  bool paused_ = false;
+  Value value_{};
+  bool answered_ = false;  // the answer has come
+  bool paused_ = false;    // the caller waits for it
 };
 
 // Runs a task whose waits are all answered at once (the desktop's boxes, a script's or a
