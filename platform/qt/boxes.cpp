@@ -107,6 +107,9 @@ class QuestionBox final : public QDialog {
     return QDialog::event(event);
   }
   void showEvent(QShowEvent* event) override {
+    // Laid out by now: held at that size, as Qt's message box is, so that no window manager
+    // offers to maximise or resize it.
+    setFixedSize(size());
     QDialog::showEvent(event);
     yes_->setFocus();  // as the page's box: the keys start from Yes
   }
