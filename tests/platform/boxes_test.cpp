@@ -16,11 +16,6 @@
 #include <string>
 #include <vector>
 
-// gtest would print a size's bytes.
-inline void PrintTo(const QSize& size, std::ostream* os) {
-  *os << size.width() << " x " << size.height();
-}
-
 namespace platform {
 namespace {
 
@@ -164,6 +159,10 @@ struct Frame {
   bool openAfterClose = false;
 };
 
+std::string Text(QSize size) {
+  return std::to_string(size.width()) + " x " + std::to_string(size.height());
+}
+
 class BoxFrameTest : public testing::TestWithParam<DialogKind> {};
 
 TEST_P(BoxFrameTest, ABoxKeepsItsSizeAndOnlyAMessageCloses) {
@@ -182,8 +181,9 @@ TEST_P(BoxFrameTest, ABoxKeepsItsSizeAndOnlyAMessageCloses) {
   EXPECT_FALSE(seen.flags & Qt::WindowMaximizeButtonHint);
   EXPECT_FALSE(seen.flags & Qt::WindowMinimizeButtonHint);
   EXPECT_EQ(bool(seen.flags & Qt::WindowCloseButtonHint), !question);
-  EXPECT_EQ(seen.minimum, seen.maximum) << "a size hint that lets the box grow or shrink";
-  EXPECT_EQ(seen.size, seen.minimum);
+  EXPECT_TRUE(seen.minimum == seen.maximum && seen.size == seen.minimum)
+      << "the box is " << Text(seen.size) << ", and may be from " << Text(seen.minimum) << " to "
+      << Text(seen.maximum);
   EXPECT_EQ(seen.openAfterClose, question) << "closed: a question is answered only Yes or No, "
                                               "a message's close answers it as OK does";
 }
