@@ -68,6 +68,8 @@ class QuestionBox final : public QDialog {
  public:
   QuestionBox(const QString& question, QWidget* owner) : QDialog(owner) {
     setWindowTitle(question);
+    // No minimise, maximise or close hint. Qt 6.4's own Wayland title bar draws all three
+    // buttons whatever the flags say; the fixed size at least keeps a maximise from growing it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     // Plain text buttons: the icon theme's pictures would cost more to load than the box.
@@ -107,6 +109,9 @@ class QuestionBox final : public QDialog {
     return QDialog::event(event);
   }
   void showEvent(QShowEvent* event) override {
+    // Laid out by now: held at that size, as Qt's message box is, so that no window manager
+    // offers to maximise or resize it.
+    setFixedSize(size());
     QDialog::showEvent(event);
     yes_->setFocus();  // as the page's box: the keys start from Yes
   }

@@ -8,7 +8,8 @@
 # with a refused and an accepted card (Escape), taking the table, "close" answered No, then Yes.
 # Second run: "Yes" to the rules and "OK", one whole game to its decision (attack with the
 # weakest card, take whatever the computer leads), "Yes" to another game, a new deal, and the
-# window's close box. Takes about 45 seconds, longer on a busy machine.
+# window's close box. Every box keeps its size, also against a double click on its title bar.
+# Takes about 45 seconds, longer on a busy machine.
 #
 # Usage: pelmo_e2e.sh path/to/d_pelmo path/to/data-folder
 # PELMO_E2E_SHOTS=DIR keeps a PNG of every screenshot in DIR.
@@ -160,6 +161,35 @@ await_box() {
      $(xprop -id "$id" _NET_WM_NAME) == "_NET_WM_NAME(UTF8_STRING) = \"$title\"" ]] ||
     fail "the box's title is not \"$title\": $(xprop -id "$id" WM_NAME)"
   echo "$id"
+}
+
+# A box keeps its size: its size hints' minimum is their maximum, and the window manager
+# offers neither to resize nor to maximise it.
+expect_fixed_size() {
+  local hints min max allowed
+  hints=$(xprop -id "$1" WM_NORMAL_HINTS)
+  min=$(sed -n 's/.*program specified minimum size: //p' <<<"$hints")
+  max=$(sed -n 's/.*program specified maximum size: //p' <<<"$hints")
+  [[ -n $min && $min == "$max" ]] || fail "$2 may change its size: $hints"
+  [[ -n $have_wm ]] || return 0
+  allowed=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
+  [[ $allowed != *_MAXIMIZE_* && $allowed != *_RESIZE* ]] ||
+    fail "the window manager offers to resize or maximise $2: $allowed"
+}
+
+# The width and height of a window's client area.
+size_of() {
+  xwininfo -id "$1" | awk '/^  Width:/ {w = $NF} /^  Height:/ {h = $NF} END {print w "x" h}'
+}
+
+# Double-clicks the middle of a window's title bar, which maximises a window under openbox.
+double_click_title() {
+  local info x y w
+  info=$(xwininfo -id "$1")
+  x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  w=$(awk '/^  Width:/ {print $NF}' <<<"$info")
+  xdotool mousemove $((x + w / 2)) $((y - 10)) click --repeat 2 --delay 80 1
 }
 
 # Drags a box below the game window, so that the window shows whole behind it.
@@ -416,10 +446,15 @@ expect '[[ $s_pair == both && $s_werpen == enabled && $s_nemen == enabled ]]' \
 key_to "$q" Escape
 quiet_period
 [[ -n $(box 'Wil jij de spelregel lezen?') ]] || fail "Escape closed the rules question"
+expect_fixed_size "$q" "the rules question"
 if [[ -n $have_wm ]]; then
+  size=$(size_of "$q")
+  double_click_title "$q"
   click_close_box "$q"
   quiet_period
   [[ -n $(box 'Wil jij de spelregel lezen?') ]] || fail "the close box closed the rules question"
+  [[ $(size_of "$q") == "$size" ]] ||
+    fail "a double click on its title bar made the rules question $(size_of "$q"), not $size"
 fi
 key_to "$q" n
 await_no_box 'Wil jij de spelregel lezen?'
@@ -577,6 +612,7 @@ for _ in $(seq 80); do
   fi
 done
 end_box=$(await_box d_pelmo)
+expect_fixed_size "$end_box" "the result message"
 move_aside "$end_box"
 look result
 case $s_result in
@@ -593,6 +629,7 @@ expect '[[ $s_talon == 0 ]]' "the talon is used up"
 final_counter=$s_counter_hash
 key_to "$end_box" Return
 q=$(await_box 'Wil jij nog een keer spelen?')
+expect_fixed_size "$q" "the replay question"
 move_aside "$q"
 look replay
 expect '[[ $s_result == none ]]' "the result picture goes with its message"

@@ -1,7 +1,8 @@
 """Plays the real d_pelmo on a headless weston through the accessibility bus alone: the press
 actions of cards and buttons, also in the boxes, as a compositor without keyboard or pointer
 leaves no other way. Checks from Qt's WAYLAND_DEBUG log that the game window's toplevel carries
-the app id and is the parent of every box.
+the app id and is the parent of every box, and that every box asks for one size as its least
+and its most.
 
     /usr/bin/python3 wayland_player.py game|glance DATA-FOLDER LOG APP-ID SHOTS-PREFIX
 
@@ -54,19 +55,22 @@ def read(app):
 # --- Qt's requests to the compositor -----------------------------------------------------------
 
 NEW_TOPLEVEL = re.compile(r"-> xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\)")
-REQUEST = re.compile(r"-> xdg_toplevel@(\d+)\.(set_title|set_app_id|set_parent)\((.*)\)$")
+REQUEST = re.compile(
+    r"-> xdg_toplevel@(\d+)\.(set_title|set_app_id|set_parent|set_min_size|set_max_size)\((.*)\)$")
 
 
 def toplevels(log):
-    """Every toplevel the game asked for, in order, as {title, app_id, parent}; the parent is
-    the record of the toplevel named, as that object id stood when it was named."""
+    """Every toplevel the game asked for, in order, as {title, app_id, parent, min_size,
+    max_size}; the parent is the record of the toplevel named, as that object id stood when it
+    was named, and a size the last one asked for ("0, 0": none)."""
     current, records = {}, []
     with open(log, errors="replace") as lines:
         for line in lines:
             line = line.rstrip()
             made = NEW_TOPLEVEL.search(line)
             if made:
-                current[made[1]] = {"title": None, "app_id": None, "parent": None}
+                current[made[1]] = {"title": None, "app_id": None, "parent": None,
+                                    "min_size": None, "max_size": None}
                 records.append(current[made[1]])
                 continue
             request = REQUEST.search(line)
@@ -83,7 +87,8 @@ def toplevels(log):
 
 def check_toplevels(log, app_id, titles):
     """Waits until a toplevel of each title was asked for; then the game window's carries the
-    app id, and every other one names the game window's as its parent."""
+    app id, and every other one, a box, names the game window's as its parent and keeps its
+    size."""
     def asked():
         records = toplevels(log)
         found = {r["title"] for r in records}
@@ -95,9 +100,14 @@ def check_toplevels(log, app_id, titles):
     if games[0]["app_id"] != app_id:
         fail(f"the game window's app id is {games[0]['app_id']!r}, not {app_id!r}")
     for record in records:
-        if record is not games[0] and record["parent"] is not games[0]:
+        if record is games[0]:
+            continue
+        if record["parent"] is not games[0]:
             named = record["parent"] and record["parent"]["title"]
             fail(f"the box {record['title']!r} names {named!r} as its parent, not the game window")
+        if record["min_size"] in (None, "0, 0") or record["min_size"] != record["max_size"]:
+            fail(f"the box {record['title']!r} may change its size: at least"
+                 f" {record['min_size']}, at most {record['max_size']}")
 
 
 # --- the accessibility bus ---------------------------------------------------------------------

@@ -151,5 +151,47 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BoxOwnerTest,
                                          DialogKind::Error),
                          KindName);
 
+// What an open box tells the window manager, and the title bar the toolkit draws, of what may
+// be done to it; and what closing it does.
+struct Frame {
+  Qt::WindowFlags flags;
+  QSize size, minimum, maximum;
+  bool openAfterClose = false;
+};
+
+std::string Text(QSize size) {
+  return std::to_string(size.width()) + " x " + std::to_string(size.height());
+}
+
+class BoxFrameTest : public testing::TestWithParam<DialogKind> {};
+
+TEST_P(BoxFrameTest, ABoxKeepsItsSizeAndOnlyAMessageCloses) {
+  const bool question = GetParam() == DialogKind::Question;
+  Frame seen;
+  QTimer::singleShot(0, [&seen] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box) return;
+    seen = {box->windowHandle()->flags(), box->size(), box->minimumSize(), box->maximumSize()};
+    box->close();  // as the title bar's close box does
+    seen.openAfterClose = box->isVisible();
+    if (seen.openAfterClose) box->findChildren<QPushButton*>().value(0)->click();
+  });
+  EXPECT_TRUE(ShowBox(GetParam(), "Wil jij het programma sluiten?", nullptr));
+
+  EXPECT_FALSE(seen.flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(seen.flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ(bool(seen.flags & Qt::WindowCloseButtonHint), !question);
+  EXPECT_TRUE(seen.minimum == seen.maximum && seen.size == seen.minimum)
+      << "the box is " << Text(seen.size) << ", and may be from " << Text(seen.minimum) << " to "
+      << Text(seen.maximum);
+  EXPECT_EQ(seen.openAfterClose, question) << "closed: a question is answered only Yes or No, "
+                                              "a message's close answers it as OK does";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BoxFrameTest,
+                         testing::Values(DialogKind::Question, DialogKind::Message,
+                                         DialogKind::Error),
+                         KindName);
+
 }  // namespace
 }  // namespace platform
