@@ -9,27 +9,31 @@ import { createHash } from "node:crypto";
 import { mkdtempSync, rmSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import { isDeepStrictEqual } from "node:util";
 import { after, before, describe, test } from "node:test";
 
 import { launch } from "../../tools/web-driver/engines.mjs";
 import { builds, cached, cachingHost, deals, firstVisit, hashesOf, installsAndWaits, makeBuild, siteA, until } from "./builds.mjs";
 
+// Caches as an earlier worker named them ('pelmo-' and the version), each holding one folder's
+// page: the cache's name by the folder.
+const Earlier = { release: "pelmo-0123456789abcdef", elsewhere: "pelmo-fedcba9876543210" };
+
+// What a cache may hold whole, by the build's name: filled once the builds are made.
+const Held = { earlier: { "./": createHash("sha256").update("").digest("hex") } };
+
 // The origin's caches by the folders whose files each holds ("release", or "preview and
-// release" for a cache shared by both), each cache's files by their path in that folder.
+// release" for a cache shared by both), each cache named by the build it holds whole.
 async function cachesByFolder(page) {
   const result = {};
   for (const files of Object.values(await cached(page))) {
     const folders = [...new Set(Object.keys(files).map((file) => file.split("/")[0]))].sort().join(" and ");
     const own = Object.fromEntries(Object.entries(files).map(([file, hash]) => [file.slice(file.indexOf("/") + 1) || "./", hash]));
-    (result[folders] ??= []).push(own);
+    const build = Object.keys(Held).find((name) => isDeepStrictEqual(Held[name], own));
+    (result[folders] ??= []).push(build ?? "other files");
   }
   return result;
 }
-
-// Caches as an earlier worker named them ('pelmo-' and the version), each holding one folder's
-// page: the cache's name by the folder.
-const Earlier = { release: "pelmo-0123456789abcdef", elsewhere: "pelmo-fedcba9876543210" };
-const earlierPage = { "./": createHash("sha256").update("").digest("hex") };
 
 const Engines = ["chromium", "firefox"];
 const engines = process.env.PELMO_BROWSER ? [process.env.PELMO_BROWSER] : Engines;
@@ -40,6 +44,7 @@ before(() => {
     folders[build] = mkdtempSync(path.join(os.tmpdir(), `pelmo-build-${build.toLowerCase()}-`));
     makeBuild(folders[build], build);
   }
+  Object.assign(Held, { A: hashesOf(siteA), B: hashesOf(folders.B), C: hashesOf(folders.C) });
 });
 after(() => {
   for (const folder of Object.values(folders)) rmSync(folder, { recursive: true });
@@ -84,8 +89,7 @@ for (const engine of engines) {
         const preview = await firstVisit(context, `${origin}/preview`);
         assert.equal(await release.evaluate(builds), "A");
         assert.equal(await preview.evaluate(builds), "B");
-        const elsewhere = { elsewhere: [earlierPage] };
-        assert.deepEqual(await cachesByFolder(preview), { release: [hashesOf(siteA)], preview: [hashesOf(folders.B)], ...elsewhere });
+        assert.deepEqual(await cachesByFolder(preview), { release: ["A"], preview: ["B"], elsewhere: ["earlier"] });
 
         step("the preview updated");
         // C comes to the preview and waits beside B; the preview opened anew runs C, and B's cache
@@ -97,7 +101,7 @@ for (const engine of engines) {
         await updated.goto(`${origin}/preview/`);
         await until(updated, "the preview on build C", () => window.pelmo?.state() === "box" && window.build === "C");
         await until(updated, "B's cache gone", async () => (await caches.keys()).length === 3);
-        assert.deepEqual(await cachesByFolder(updated), { release: [hashesOf(siteA)], preview: [hashesOf(folders.C)], ...elsewhere });
+        assert.deepEqual(await cachesByFolder(updated), { release: ["A"], preview: ["C"], elsewhere: ["earlier"] });
         // The release's open game plays on, on A.
         await release.click("#table .card:not([hidden])");
         await until(release, "the release's game answers a click", () => window.pelmo.state() === "idle");
