@@ -7,101 +7,27 @@
 //   node --test tests/page/update_test.mjs   with PELMO_WEB_SITE, PELMO_CMAKE, PELMO_PRECACHE,
 //   PELMO_SW_TEMPLATE set, and PELMO_BROWSER to run one engine of them
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { createHash } from "node:crypto";
-import { appendFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
-import http from "node:http";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { after, afterEach, before, beforeEach, describe, test } from "node:test";
 
 import { launch } from "../../tools/web-driver/engines.mjs";
-
-const siteA = process.env.PELMO_WEB_SITE;
-// The site's types, as serve-web sends them.
-const Types = JSON.parse(readFileSync(new URL("../../tools/web-types.json", import.meta.url), "utf8"));
-
-// Serves `host.root`, except the files `host.stale` names, which come from another folder (a
-// host that has not caught up with every file of a deploy).
-function cachingHost() {
-  const host = { root: null, stale: {} };
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, "http://host").pathname).replace(/^\/+/, "") || "index.html";
-    const folder = path.resolve(host.stale[name] ?? host.root);
-    const file = path.resolve(folder, name);
-    let body;
-    try {
-      if (!file.startsWith(folder + path.sep)) throw new Error("outside");
-      body = readFileSync(file);
-    } catch {
-      response.writeHead(404, { "Content-Type": "text/plain" }).end("not found");
-      return;
-    }
-    const modified = statSync(file).mtime;
-    const etag = `"${createHash("sha256").update(body).digest("hex").slice(0, 20)}"`;
-    const headers = {
-      "Content-Type": Types[path.extname(file)] ?? "application/octet-stream",
-      "Cache-Control": "max-age=3600",
-      ETag: etag,
-      "Last-Modified": modified.toUTCString(),
-    };
-    const tags = request.headers["if-none-match"];
-    const since = request.headers["if-modified-since"];
-    const unchanged = tags
-      ? tags.split(/\s*,\s*/).includes(etag)
-      : since !== undefined && Math.floor(modified.getTime() / 1000) * 1000 <= Date.parse(since);
-    if (unchanged) response.writeHead(304, headers).end();
-    else response.writeHead(200, { ...headers, "Content-Length": body.length }).end(body);
-  });
-  host.listen = () => new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  host.origin = () => `http://127.0.0.1:${server.address().port}`;
-  // Gone for good: also the connections a browser keeps open to it.
-  host.close = () => {
-    const closed = new Promise((resolve) => server.close(resolve));
-    server.closeAllConnections();
-    return closed;
-  };
-  return host;
-}
-
-function filesOf(folder, under = "") {
-  return readdirSync(path.join(folder, under), { withFileTypes: true }).flatMap((entry) => {
-    const name = path.posix.join(under, entry.name);
-    return entry.isDirectory() ? filesOf(folder, name) : [name];
-  });
-}
-
-// What a cache should hold for a site: each file's SHA-256 by its path, "./" the page itself
-// (the worker itself is the browser's to keep).
-function hashesOf(folder) {
-  const hash = (name) => createHash("sha256").update(readFileSync(path.join(folder, name))).digest("hex");
-  const hashes = { "./": hash("index.html") };
-  for (const name of filesOf(folder)) if (name !== "sw.js") hashes[name] = hash(name);
-  return hashes;
-}
-
-// Build B: build A with a change in its style and in the program's code, each of which the page
-// shows when it runs them, one in a picture the page loads after its start, and its own
-// service worker.
-const picture = "pictures/back.svg";
-function makeBuildB(folder) {
-  cpSync(siteA, folder, { recursive: true });
-  appendFileSync(path.join(folder, "style-pelmo.css"), "\n:root { --build: B; }\n");
-  // As the build does, the page links the changed sheet by an address that names its contents.
-  const sheet = createHash("sha256").update(readFileSync(path.join(folder, "style-pelmo.css"))).digest("hex");
-  const page = path.join(folder, "index.html");
-  const linked = readFileSync(page, "utf8").replace(/style-pelmo\.css\?\w+/, `style-pelmo.css?${sheet.slice(0, 12)}`);
-  assert.notEqual(linked, readFileSync(page, "utf8"), "build A's page links no versioned style sheet");
-  writeFileSync(page, linked);
-  appendFileSync(path.join(folder, "pelmo.js"), '\nwindow.build = "B";\n');
-  appendFileSync(path.join(folder, picture), "<!-- build B -->\n");
-  writeWorker(folder, process.env.PELMO_SW_TEMPLATE);
-}
-
-// Writes a site's sw.js from a template, as the build does.
-function writeWorker(folder, template) {
-  execFileSync(process.env.PELMO_CMAKE, [`-DSITE_DIR=${folder}`, `-DTEMPLATE=${template}`, "-P", process.env.PELMO_PRECACHE]);
-}
+import {
+  builds,
+  cached,
+  cachingHost,
+  deals,
+  firstVisit,
+  hashesOf,
+  installsAndWaits,
+  makeBuild,
+  picture,
+  siteA,
+  until,
+  within,
+  writeWorker,
+} from "./builds.mjs";
 
 // Build B with a worker that never answers a page's "restart": a listener of its own, ahead of
 // the worker's, keeps the message from it.
@@ -117,60 +43,7 @@ function makeMuteBuild(folder, folderB) {
   rmSync(template);
 }
 
-// Polls the page until `test` gives a truthy value; the page may load anew meanwhile.
-async function until(page, what, test, arg, limit = 30000) {
-  const deadline = Date.now() + limit;
-  for (;;) {
-    const value = await page.evaluate(test, arg).catch(() => null);
-    if (value) return value;
-    if (Date.now() > deadline) throw new Error(`never came: ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-}
-
-// What a promise gives, or an error naming what never came.
-function within(promise, what, limit = 30000) {
-  let timer;
-  const late = new Promise((resolve, reject) => {
-    timer = setTimeout(() => reject(new Error(`never came: ${what}`)), limit);
-  });
-  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
-}
-
-// The page's caches: each cache's files by path with the SHA-256 of what it holds.
-function cached(page) {
-  return page.evaluate(async () => {
-    const hex = (buffer) => [...new Uint8Array(buffer)].map((b) => b.toString(16).padStart(2, "0")).join("");
-    const result = {};
-    for (const name of await caches.keys()) {
-      const cache = await caches.open(name);
-      result[name] = {};
-      for (const request of await cache.keys()) {
-        const file = new URL(request.url).pathname.replace(/^\//, "") || "./";
-        result[name][file] = hex(await crypto.subtle.digest("SHA-256", await (await cache.match(request)).arrayBuffer()));
-      }
-    }
-    return result;
-  });
-}
-
 const text = (page, file) => page.evaluate((name) => fetch(name).then((r) => r.text()), file);
-
-// The build whose style and code the page runs: "A", "B", or "A and B" mixed.
-const builds = () => {
-  const style = getComputedStyle(document.documentElement).getPropertyValue("--build").trim() || "A";
-  const code = window.build ?? "A";
-  return style === code ? style : `${style} and ${code}`;
-};
-
-// The player's game as it starts: No to the rules question, then "Start" deals six cards.
-async function deals(page) {
-  await until(page, "the rules question", () => window.pelmo?.state() === "box");
-  await page.click("#box-no");
-  await until(page, "the table idle", () => window.pelmo.state() === "idle");
-  await page.click("#Button1");
-  await until(page, "six cards dealt", () => document.querySelectorAll("#table .card:not([hidden])").length === 6);
-}
 
 // The game ends ("close", Yes), which offers "Opnieuw starten".
 async function ends(page) {
@@ -190,18 +63,6 @@ async function restarts(page, limit = 30000) {
   await page.click("#restart");
   await until(page, "the page started again", () => !window.beforeRestart && window.pelmo?.state() === "box", undefined, limit);
   return Date.now() - clicked;
-}
-
-// The new build fetched: the host's files are checked for a new worker, which installs and waits.
-async function installsAndWaits(page, what) {
-  await within(
-    page.evaluate(async () => {
-      await (await navigator.serviceWorker.getRegistration()).update();
-      return true;
-    }),
-    "the update checked",
-  );
-  await until(page, what, async () => (await navigator.serviceWorker.getRegistration()).waiting?.state === "installed");
 }
 
 // The waiting build's answer to a page's "restart", as page.js asks it: whether it takes over.
@@ -226,17 +87,6 @@ async function onBuildA(page, what) {
   assert.equal(await text(page, picture), readFileSync(path.join(siteA, picture), "utf8"), `${what}: a picture it loads`);
 }
 
-// A page in `context` with the site at `origin`, its game started, build A installed meanwhile.
-async function firstVisit(context, origin) {
-  const page = await context.newPage();
-  await page.goto(`${origin}/`);
-  await within(page.evaluate(() => navigator.serviceWorker.ready.then(() => true)), "build A installed");
-  await page.reload();
-  await deals(page);
-  assert.ok(await page.evaluate(() => Boolean(navigator.serviceWorker.controller)), "build A runs the page");
-  return page;
-}
-
 
 // The engines the update path runs in: the same cases in each.
 const Engines = ["chromium", "firefox"];
@@ -246,7 +96,7 @@ let folder;
 let muteFolder;
 before(() => {
   folder = mkdtempSync(path.join(os.tmpdir(), "pelmo-build-b-"));
-  makeBuildB(folder);
+  makeBuild(folder, "B");
   muteFolder = mkdtempSync(path.join(os.tmpdir(), "pelmo-build-mute-"));
   makeMuteBuild(muteFolder, folder);
 });

@@ -148,7 +148,7 @@ class Precache(unittest.TestCase):
         with open(os.path.join(self.site, "sw.js"), encoding="utf-8") as f:
             worker = f.read()
         files = re.search(r"const Files = \{(.*?)\};", worker, re.S).group(1)
-        version = re.search(r"const Cache = 'pelmo-(\w+)';", worker).group(1)
+        version = re.search(r"const Version = '(\w+)';", worker).group(1)
         return dict(re.findall(r"'([^']*)': '([0-9a-f]{64})'", files)), version
 
     def test_lists_every_file_of_the_site_and_the_site_itself_with_its_hash(self):
