@@ -9,17 +9,6 @@ const SettleMilliseconds = 20000;
 // Runs in the page: the driver's helpers, as window.pelmoDriver. One function, so that every
 // engine takes it as the same script.
 function install() {
-  // Runs in the page: the session's answer to the box now open. Straight from the module's export:
-  // while a handler waits in a box, emscripten's ccall would hand back a promise that settles only
-  // once that handler has finished.
-  function reply() {
-    const heap = window.Module.HEAPU8;
-    const start = window.Module._pelmo_reply();
-    let end = start;
-    while (heap[end]) end += 1;
-    return JSON.parse(new TextDecoder().decode(heap.subarray(start, end)));
-  }
-
   // Runs in the page: polls until no handler runs and no box is open, answering each box that
   // opens by clicking its button as the session says. Returns {status: 0}, the session's error
   // for an unanswered question, or {timeout} naming what was still pending.
@@ -29,7 +18,7 @@ function install() {
       const box = document.querySelector("#box[open]");
       const state = window.pelmo.state();
       if (box && state === "box") {
-        const answer = window.pelmoDriver.reply();
+        const answer = JSON.parse(window.pelmo.reply());
         if (answer.status) return answer;
         const button = box.dataset.kind !== "question" ? "#box-ok" : answer.yes ? "#box-yes" : "#box-no";
         document.querySelector(button).click();
@@ -99,7 +88,7 @@ function install() {
     return { status: 0, done: list.length, dumps };
   }
 
-  window.pelmoDriver = { reply, ended, settle, click, lines };
+  window.pelmoDriver = { ended, settle, click, lines };
 }
 
 export class Session {

@@ -1,7 +1,8 @@
 // The page's side of pelmo-web-driver: the script language, the queues and the dump of the
-// desktop's driver (script.h), reached from JavaScript. Built with emscripten only; the page's
-// program links it and keeps these functions exported (EMSCRIPTEN_KEEPALIVE). Once the module
-// is ready the page sets them on window.pelmo, strings in and out as UTF-8:
+// desktop's driver (script.h), reached from JavaScript. Built with emscripten only: the tools'
+// build adds it to the page's program, which keeps these functions exported
+// (EMSCRIPTEN_KEEPALIVE). Once the module is ready the page's driver part
+// (platform/web/page/driver.js) sets them on window.pelmo, strings in and out as UTF-8:
 //   pelmo.parse(line, lineNo) = ccall("pelmo_parse", "string", ["string", "number"], ...)
 //     the command as JSON: {"kind":"click","name":"Image9"}, {"kind":"clickat","x":1,"y":2},
 //     {"kind":"key","name":"Left"}, {"kind":"answer","yes":true}, {"kind":"order",
@@ -25,12 +26,8 @@
 #include "json.h"
 #include "script.h"
 
+#include "boxes.h"
 #include "dialogs.h"
-
-namespace platform::web {
-// The page's boxes report each box, as it opens, to this observer (platform/web).
-void SetBoxObserver(std::function<void(platform::DialogKind, const std::string&)> observer);
-}  // namespace platform::web
 
 namespace {
 
@@ -56,11 +53,34 @@ void ObserveBox(platform::DialogKind kind, const std::string& text) {
                        ",\"error\":" + driver::JsonString(driver::UnansweredQuestion(text)) + "}";
 }
 
+using Kind = driver::Command::Kind;
+
+// The kind's name in the JSON: a switch, so that a kind added to the script language without
+// a name here fails the build (-Wswitch).
+const char* KindName(Kind kind) {
+  switch (kind) {
+    case Kind::None:
+      return "none";
+    case Kind::Answer:
+      return "answer";
+    case Kind::Create:
+      return "create";
+    case Kind::Order:
+      return "order";
+    case Kind::Click:
+      return "click";
+    case Kind::ClickAt:
+      return "clickat";
+    case Kind::Key:
+      return "key";
+    case Kind::Dump:
+      return "dump";
+  }
+  return "none";
+}
+
 std::string CommandJson(const driver::Command& command) {
-  using Kind = driver::Command::Kind;
-  static const char* const kinds[] = {"none",  "answer",  "create", "order",
-                                      "click", "clickat", "key",    "dump"};
-  std::string out = std::string("{\"kind\":\"") + kinds[static_cast<int>(command.kind)] + '"';
+  std::string out = std::string("{\"kind\":\"") + KindName(command.kind) + '"';
   if (command.kind == Kind::Answer)
     out += std::string(",\"yes\":") + (command.yes ? "true" : "false");
   if (command.kind == Kind::Click || command.kind == Kind::Key)
