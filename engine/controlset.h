@@ -38,6 +38,6 @@ struct GameControls {
   ui::Button& Button6() const { return *Buttons[6]; }  // defence "werpen"
   ui::Button& Button7() const { return *Buttons[7]; }  // "kaarten nemen"
 };
-inline GameControls Window;
+inline GameControls Controls;  // the game window's, bound by the window as it is built
 
 }  // namespace pelmo

@@ -44,10 +44,10 @@ void DealHands() {
 
 // Only the four exact suit names have a symbol; any other trump suit still counts as trump.
 void ShowTrumpSymbol() {
-  const std::pair<std::string_view, ui::Image*> symbols[] = {{"karo", &Window.Image33()},
-                                                             {"herz", &Window.Image34()},
-                                                             {"kreux", &Window.Image35()},
-                                                             {"pik", &Window.Image36()}};
+  const std::pair<std::string_view, ui::Image*> symbols[] = {{"karo", &Controls.Image33()},
+                                                             {"herz", &Controls.Image34()},
+                                                             {"kreux", &Controls.Image35()},
+                                                             {"pik", &Controls.Image36()}};
   for (const auto& [suit, symbol] : symbols) {
     if (TrumpSuit == suit) symbol->Show();
   }
@@ -74,31 +74,31 @@ void Button1Click() {
   // The last card of the talon fixes the trump; it stays face down until it is drawn.
   TrumpSuit = Deck[Order[DeckSize]].Suit;
   ShowTrumpSymbol();
-  Window.Button1().SetEnabled(false);
-  Window.Label1().SetCaption(layout::CounterText(DrawPos));
-  Window.Label3().SetCaption("Jij bent aan de beurt!");
-  Window.Button2().Show();
-  Window.Button5().Show();
-  Window.Button7().Hide();
-  Window.Button6().Hide();
-  Window.Image70().Show();
+  Controls.Button1().SetEnabled(false);
+  Controls.Label1().SetCaption(layout::CounterText(DrawPos));
+  Controls.Label3().SetCaption("Jij bent aan de beurt!");
+  Controls.Button2().Show();
+  Controls.Button5().Show();
+  Controls.Button7().Hide();
+  Controls.Button6().Hide();
+  Controls.Image70().Show();
   GameOver = false;
 }
 
 void ResetForNewGame() {
-  Window.Button1().SetEnabled(true);
-  Window.Button7().SetEnabled(false);
-  Window.Button2().SetEnabled(false);
-  Window.Button5().SetEnabled(false);
-  Window.Button6().SetEnabled(false);
+  Controls.Button1().SetEnabled(true);
+  Controls.Button7().SetEnabled(false);
+  Controls.Button2().SetEnabled(false);
+  Controls.Button5().SetEnabled(false);
+  Controls.Button6().SetEnabled(false);
   DrawPos = 0;
   PlayerCount = 0;
   ComputerCount = 0;
   DealLeft = layout::DealStartLeft;
-  Window.Image33().Hide();
-  Window.Image34().Hide();
-  Window.Image35().Hide();
-  Window.Image36().Hide();
+  Controls.Image33().Hide();
+  Controls.Image34().Hide();
+  Controls.Image35().Hide();
+  Controls.Image36().Hide();
 }
 
 }  // namespace pelmo

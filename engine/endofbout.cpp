@@ -41,7 +41,7 @@ platform::Task AskReplay() {
   if (again) {
     ResetForNewGame();
   } else {
-    Window.Form->Close();
+    Controls.Form->Close();
   }
 }
 
@@ -52,7 +52,7 @@ platform::Task DecideGame(ui::Image& picture, void (*hideLosersCards)(), const c
   hideLosersCards();
   co_await platform::ShowMessage(message);
   picture.Hide();
-  Window.Label3().SetCaption("");
+  Controls.Label3().SetCaption("");
   co_await AskReplay();
 }
 
@@ -81,13 +81,13 @@ platform::Task RefillHands() {
   ComputerDraws();  // the computer always draws first
   PlayerDraws();
   LayoutPlayerHand();
-  Window.Label1().SetCaption(layout::CounterText(DrawPos));
-  if (DrawPos == TalonSize) Window.Image70().Hide();
+  Controls.Label1().SetCaption(layout::CounterText(DrawPos));
+  if (DrawPos == TalonSize) Controls.Image70().Hide();
   // Only once the talon is used up; an empty computer hand is a loss even if both are empty.
   if (DrawPos == TalonSize && ComputerCount == 0) {
-    co_await DecideGame(Window.Image72(), HideAllFaces, "Je hebt verloren!");
+    co_await DecideGame(Controls.Image72(), HideAllFaces, "Je hebt verloren!");
   } else if (DrawPos == TalonSize && PlayerCount == 0) {
-    co_await DecideGame(Window.Image71(), HideAllBacks, "Je hebt gewonnen!");
+    co_await DecideGame(Controls.Image71(), HideAllBacks, "Je hebt gewonnen!");
   }
 }
 

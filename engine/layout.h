@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "gamestate.h"
+
 namespace pelmo::layout {
 
 inline constexpr int HandRowTop = 400;     // the player's row
@@ -20,7 +22,9 @@ inline constexpr int BeatRight = 30;
 inline constexpr int PlayerBeatsDown = 20;
 inline constexpr int ComputerBeatsUp = 20;
 
-// The counter shows how many cards have left the talon: "12/32".
-inline std::string CounterText(int drawPos) { return std::to_string(drawPos) + "/32"; }
+// The counter shows how many cards have left the talon, of all it held: "12/32".
+inline std::string CounterText(int drawPos) {
+  return std::to_string(drawPos) + "/" + std::to_string(TalonSize);
+}
 
 }  // namespace pelmo::layout

@@ -45,13 +45,13 @@ void ImageClick(int cardNo) {
   SelectedCardNo = cardNo;
   ui::Image* face = Deck[cardNo].Image;
   face->SetTop(face->Top() - layout::RaiseStep);
-  Window.Button2().SetEnabled(true);
-  Window.Button6().SetEnabled(true);
+  Controls.Button2().SetEnabled(true);
+  Controls.Button6().SetEnabled(true);
 }
 
 void Button2Click() {
   if (!HasBeenDealt()) return;
-  Window.Button2().SetEnabled(false);
+  Controls.Button2().SetEnabled(false);
   SelectedPos = FindSelectedCard();
   if (SelectedPos == 0 || !CanAttackWith(SelectedPos) || ComputerCount == 0) {
     // A refused card drops back into the row.
@@ -63,20 +63,20 @@ void Button2Click() {
   // Once the computer has failed to beat a card, the rest of the bout goes unanswered.
   if (DefenceHolds) ComputerDefend(SelectedPos);
   TakeCard(PlayerHand, PlayerCount, SelectedPos);
-  Window.Button5().SetEnabled(true);
+  Controls.Button5().SetEnabled(true);
   SelectedPos = 0;
 }
 
 platform::Task Button5Click() {
   if (!HasBeenDealt()) co_return;
-  Window.Button5().SetEnabled(false);
+  Controls.Button5().SetEnabled(false);
   if (DefenceHolds) {
     DiscardTable();
     co_await RefillHands();
     if (!GameOver) {
       ComputerLead();
       ToggleButtonSets();
-      Window.Label3().SetCaption("Tegenspeler is aan de beurt!");
+      Controls.Label3().SetCaption("Tegenspeler is aan de beurt!");
     }
     co_return;
   }
@@ -87,7 +87,7 @@ platform::Task Button5Click() {
 
 platform::Task Button6Click() {
   if (!HasBeenDealt()) co_return;
-  Window.Button6().SetEnabled(false);
+  Controls.Button6().SetEnabled(false);
   SelectedPos = FindSelectedCard();
   // A refused card keeps its place, raised by the click.
   if (SelectedPos == 0 || !CanBeat(SelectedPos)) {
@@ -102,7 +102,7 @@ platform::Task Button6Click() {
   if (ComputerThrewIn) co_return;
   DiscardTable();
   co_await RefillHands();
-  Window.Label3().SetCaption("Jij bent aan de beurt");
+  Controls.Label3().SetCaption("Jij bent aan de beurt");
   if (!GameOver) ToggleButtonSets();
 }
 
@@ -115,12 +115,12 @@ platform::Task Button7Click() {
 
 void ToggleButtonSets() {
   for (ui::Button* button :
-       {&Window.Button6(), &Window.Button7(), &Window.Button2(), &Window.Button5()}) {
+       {&Controls.Button6(), &Controls.Button7(), &Controls.Button2(), &Controls.Button5()}) {
     button->SetVisible(!button->Visible());
   }
-  Window.Button2().SetEnabled(false);
-  Window.Button6().SetEnabled(false);
-  Window.Button7().SetEnabled(true);
+  Controls.Button2().SetEnabled(false);
+  Controls.Button6().SetEnabled(false);
+  Controls.Button7().SetEnabled(true);
 }
 
 }  // namespace pelmo

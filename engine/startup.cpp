@@ -14,16 +14,16 @@ namespace {
 platform::Task OfferRules() {
   const bool read = co_await platform::AskYesNo("Wil jij de spelregel lezen?");
   if (read) {
-    Window.Image37().Show();
-    Window.Button4().Show();
+    Controls.Image37().Show();
+    Controls.Button4().Show();
   }
 }
 
 }  // namespace
 
 void BindPictures() {
-  for (int k = 1; k <= DeckSize; ++k) Deck[k].Image = Window.Images[k];
-  for (int j = 0; j < DeckSize; ++j) BackImages[j] = Window.Images[FirstBackPicture + j];
+  for (int k = 1; k <= DeckSize; ++k) Deck[k].Image = Controls.Images[k];
+  for (int j = 0; j < DeckSize; ++j) BackImages[j] = Controls.Images[FirstBackPicture + j];
 }
 
 void SetInitialValues() {
@@ -36,10 +36,10 @@ void SetInitialValues() {
 }
 
 void DisablePlayButtons() {
-  Window.Button2().SetEnabled(false);
-  Window.Button5().SetEnabled(false);
-  Window.Button6().SetEnabled(false);
-  Window.Button7().SetEnabled(false);
+  Controls.Button2().SetEnabled(false);
+  Controls.Button5().SetEnabled(false);
+  Controls.Button6().SetEnabled(false);
+  Controls.Button7().SetEnabled(false);
 }
 
 platform::Task StartUp() {
@@ -47,7 +47,7 @@ platform::Task StartUp() {
   ReadValues();
   ReadSuits();
   // The window stands behind the question that follows.
-  Window.Form->ShowAndFocus();
+  Controls.Form->ShowAndFocus();
   co_await OfferRules();
   SetInitialValues();
   DisablePlayButtons();

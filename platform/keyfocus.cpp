@@ -40,14 +40,16 @@ bool RepeatIgnored(Key key) {
   }
 }
 
-// The cursor keys go to the window's cursor wherever the focus is, without Shift; with it, and
-// Down always, they do nothing else. Tab and Shift+Tab move the focus; Escape presses the cancel
-// button; Space and Enter the focused button; each only while the button can be pressed.
+// A letter or another key is the browser's or the desktop's, and so is any key with Ctrl, Alt or
+// Meta.
 bool KeyboardFocus::Takes(Key key, Modifiers modifiers) {
   if (modifiers.Command()) return false;
   return key != Key::Letter && key != Key::Other;
 }
 
+// The cursor keys go to the window's cursor wherever the focus is, without Shift; with it, and
+// Down always, they do nothing else. Tab and Shift+Tab move the focus; Escape presses the cancel
+// button; Space and Enter the focused button; each only while the button can be pressed.
 KeyboardFocus::Outcome KeyboardFocus::KeyPress(Key key, Modifiers modifiers) {
   Outcome outcome;
   if (!Takes(key, modifiers)) return outcome;

@@ -38,13 +38,25 @@ struct Detached {
 std::string ErrorText(const std::exception_ptr& thrown) {
   try {
     std::rethrow_exception(thrown);
-  } catch (const EInOutError& error) {
-    if (!error.FileName().empty() && FileErrorReporter()) FileErrorReporter()(error);
-    return std::string(error.what()) + ".";
   } catch (const std::exception& error) {
     return std::string(error.what()) + ".";
   } catch (...) {
     return "Unbekannter Fehler.";
+  }
+}
+
+// Tells the file reporter which file failed, where reading a file did. A reporter that throws
+// tells nothing, and the box comes all the same.
+void ReportFile(const std::exception_ptr& thrown) {
+  try {
+    std::rethrow_exception(thrown);
+  } catch (const EInOutError& error) {
+    if (error.FileName().empty() || !FileErrorReporter()) return;
+    try {
+      FileErrorReporter()(error);
+    } catch (...) {
+    }
+  } catch (...) {  // no file's error
   }
 }
 
@@ -62,12 +74,8 @@ Detached Run(std::function<Task()> handler, std::function<void()> finished) {
     thrown = std::current_exception();
   }
   if (thrown) {
-    std::string text;
-    try {
-      text = ErrorText(thrown);
-    } catch (...) {
-      text = "Unbekannter Fehler.";  // a reporter that threw
-    }
+    ReportFile(thrown);
+    const std::string text = ErrorText(thrown);
     co_await ShowErrorMessage(text);
   }
   if (finished) finished();

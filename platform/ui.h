@@ -87,7 +87,8 @@ class Form {
   // The button that Escape presses while it is visible and enabled.
   virtual void SetCancelButton(Button* button) = 0;
   // Left, Right, Home, End and Up without Shift, Ctrl or Alt go here, wherever the keyboard
-  // focus is, and do nothing else; so does Down.
+  // focus is, and do nothing else. Down is the window's too, but does nothing and never comes
+  // here.
   virtual void SetOnCursorKey(std::function<void(CursorKey)> handler) = 0;
   // Runs when a mouse button is pressed anywhere in the window, before any control sees it.
   virtual void SetOnMousePress(Handler handler) = 0;

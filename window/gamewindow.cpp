@@ -42,24 +42,24 @@ GameWindow::GameWindow(Builder& builder) : form_(builder.Form()) {
 }
 
 GameWindow::~GameWindow() {
-  if (Window.Form == &form_) Window = GameControls{};
+  if (Controls.Form == &form_) Controls = GameControls{};
 }
 
 // Creates every control in stacking order, so later ones lie over earlier ones.
 void GameWindow::Build(Builder& builder) {
-  Window = GameControls{};
-  Window.Form = &form_;
+  Controls = GameControls{};
+  Controls.Form = &form_;
   for (const design::Control& c : design::Controls) {
     switch (c.kind) {
       case design::Kind::Image:
-        Window.Images[c.number] =
+        Controls.Images[c.number] =
             &builder.AddImage(c, design::PictureName(c), AccessibleNameFor(c));
         break;
       case design::Kind::Label:
-        Window.Labels[c.number] = &builder.AddLabel(c, IsStatusLine(c));
+        Controls.Labels[c.number] = &builder.AddLabel(c, IsStatusLine(c));
         break;
       case design::Kind::Button:
-        Window.Buttons[c.number] = &builder.AddButton(c);
+        Controls.Buttons[c.number] = &builder.AddButton(c);
         break;
     }
   }
@@ -67,19 +67,19 @@ void GameWindow::Build(Builder& builder) {
 
 void GameWindow::BindHandlers() {
   for (int k = 1; k <= DeckSize; ++k) ImageNo(k).SetOnClick([this, k] { ImageClick(k); });
-  Window.Buttons[1]->SetOnClick([this] { Button1Click(); });
-  Window.Buttons[2]->SetOnClick([this] { Button2Click(); });
-  Window.Buttons[3]->SetOnClick([this] { return Button3Click(); });
-  Window.Buttons[4]->SetOnClick([this] { Button4Click(); });
-  Window.Buttons[5]->SetOnClick([this] { return Button5Click(); });
-  Window.Buttons[6]->SetOnClick([this] { return Button6Click(); });
-  Window.Buttons[7]->SetOnClick([this] { return Button7Click(); });
+  Controls.Buttons[1]->SetOnClick([this] { Button1Click(); });
+  Controls.Buttons[2]->SetOnClick([this] { Button2Click(); });
+  Controls.Buttons[3]->SetOnClick([this] { return Button3Click(); });
+  Controls.Buttons[4]->SetOnClick([this] { Button4Click(); });
+  Controls.Buttons[5]->SetOnClick([this] { return Button5Click(); });
+  Controls.Buttons[6]->SetOnClick([this] { return Button6Click(); });
+  Controls.Buttons[7]->SetOnClick([this] { return Button7Click(); });
 }
 
 // Escape takes the cards, the cursor keys move the card cursor, and a mouse press hides its
 // frame.
 void GameWindow::BindForm() {
-  form_.SetCancelButton(Window.Buttons[6]);
+  form_.SetCancelButton(Controls.Buttons[6]);
   form_.SetOnCursorKey([this](ui::CursorKey key) { cursor_.Key(key); });
   form_.SetOnMousePress([this] { cursor_.HideFrame(); });
   // What the computer laid is said before where the cursor went.
@@ -89,8 +89,8 @@ void GameWindow::BindForm() {
   });
 }
 
-ui::Image& GameWindow::ImageNo(int number) const { return *Window.Images[number]; }
-ui::Label& GameWindow::StatusLine() const { return Window.Label3(); }
+ui::Image& GameWindow::ImageNo(int number) const { return *Controls.Images[number]; }
+ui::Label& GameWindow::StatusLine() const { return Controls.Label3(); }
 
 platform::Task GameWindow::FormCreate() { return StartUp(); }
 
@@ -123,8 +123,8 @@ platform::Task GameWindow::Button3Click() {
 
 // The rules panel's "OK": once hidden, the panel stays hidden for the rest of the run.
 void GameWindow::Button4Click() {
-  Window.Image37().Hide();
-  Window.Button4().Hide();
+  Controls.Image37().Hide();
+  Controls.Button4().Hide();
 }
 
 }  // namespace pelmo::window

@@ -18,6 +18,8 @@ class TForm1 final : public platform::TForm, private Builder {
   platform::TImage* Image1 = nullptr;
   platform::TButton* Button1 = nullptr;
 
+  // The designed form's handlers, handing on to the picture show's. The click is bound once for
+  // both toolkits, by PictureShow, to the same routine, so that it is not bound twice.
   platform::Task FormCreate() override;
   platform::Task Button1Click();
 

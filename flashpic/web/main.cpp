@@ -17,7 +17,7 @@ platform::web::dom::Rect PlaceOf(const flashpic::Place& p) {
 
 class PageBuilder final : public flashpic::Builder {
  public:
-  WebForm& Form() { return form_; }
+  WebForm& Page() { return form_; }
 
   ui::Image& AddImage(const flashpic::Place& p) override {
     return form_.Add<WebImage>(p.name, PlaceOf(p), true);
@@ -40,7 +40,7 @@ int main() {
   platform::web::InstallBoxes();
   static PageBuilder builder;
   static flashpic::PictureShow show(builder);
-  platform::web::SetMainForm(builder.Form(), []() -> platform::Task {
+  platform::web::SetMainForm(builder.Page(), []() -> platform::Task {
     show.FormCreate();
     co_return;
   });

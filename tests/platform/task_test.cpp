@@ -13,6 +13,7 @@
 #include "dialogs.h"
 #include "runhandler.h"
 #include "task.h"
+#include "textfile.h"
 
 namespace platform {
 namespace {
@@ -58,9 +59,10 @@ Task Awaits(const Case& c, std::vector<std::string>& steps, int depth) {
   steps.push_back("level " + std::to_string(depth) + " goes on");
 }
 
-class TaskTest : public testing::TestWithParam<Case> {
+// Answers the error boxes at once, and keeps their texts.
+class HandlerTest : public testing::Test {
  protected:
-  ~TaskTest() override { pending.reset(); }
+  ~HandlerTest() override { pending.reset(); }
 
   std::vector<std::string> errors_;
   ScopedDialogResponder boxes_{[this](DialogKind kind, const std::string& text) {
@@ -68,6 +70,8 @@ class TaskTest : public testing::TestWithParam<Case> {
     return true;
   }};
 };
+
+class TaskTest : public HandlerTest, public testing::WithParamInterface<Case> {};
 
 TEST_P(TaskTest, RunsEachStepOnceAndEndsOnceAfterTheAnswer) {
   const Case& c = GetParam();
@@ -104,6 +108,28 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ThrowsAfterAnAnswerAtOnce", true, 2, Throws::AfterTheWait, {"asks", "got 7"}},
         Case{"ThrowsAfterALaterAnswer", false, 2, Throws::AfterTheWait, {"asks", "got 7"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file that failed is told to the file reporter, besides the box; a reporter that throws
+// tells nothing, and the box comes all the same.
+TEST_F(HandlerTest, AFileThatFailedIsReportedBesidesTheBox) {
+  const auto reads = []() -> Task {
+    throw EInOutError(2, "werte.txt");
+    co_return;
+  };
+  std::vector<std::string> reported;
+  for (const bool reporterThrows : {false, true}) {
+    SCOPED_TRACE(reporterThrows ? "a reporter that throws" : "a reporter");
+    errors_.clear();
+    SetFileErrorReporter([&](const EInOutError& error) {
+      reported.push_back(error.FileName());
+      if (reporterThrows) throw std::runtime_error("no console");
+    });
+    RunHandler(reads);
+    EXPECT_EQ(errors_, std::vector<std::string>{EInOutError::MessageFor(2) + "."});
+  }
+  SetFileErrorReporter({});
+  EXPECT_EQ(reported, (std::vector<std::string>{"werte.txt", "werte.txt"}));
+}
 
 // A wait that tells only that it is over (Sleep's kind) goes on as one with a value does.
 void Elapse(const int& /*request*/, Answer<void, int>::Reply reply) { reply(); }

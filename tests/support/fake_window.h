@@ -71,17 +71,17 @@ class FakeForm final : public ui::Form {
   const ui::Control* accessibleFocus = nullptr;
 };
 
-// Builds every control of the design and binds it to pelmo::Window; unbinds when it goes.
+// Builds every control of the design and binds it to pelmo::Controls; unbinds when it goes.
 class FakeWindow {
  public:
   FakeWindow() {
-    pelmo::Window = pelmo::GameControls{};
-    pelmo::Window.Form = &form;
+    pelmo::Controls = pelmo::GameControls{};
+    pelmo::Controls.Form = &form;
     for (const design::Control& c : design::Controls) Add(c);
   }
   FakeWindow(const FakeWindow&) = delete;
   FakeWindow& operator=(const FakeWindow&) = delete;
-  ~FakeWindow() { pelmo::Window = pelmo::GameControls{}; }
+  ~FakeWindow() { pelmo::Controls = pelmo::GameControls{}; }
 
   FakeImage& Image(int number) { return *images[number]; }
   FakeLabel& Label(int number) { return *labels[number]; }
@@ -105,15 +105,15 @@ class FakeWindow {
   void Add(const design::Control& c) {
     switch (c.kind) {
       case design::Kind::Image:
-        pelmo::Window.Images[c.number] = &Placed(images[c.number], c);
+        pelmo::Controls.Images[c.number] = &Placed(images[c.number], c);
         break;
       case design::Kind::Label:
         Placed(labels[c.number], c).caption = std::string(c.text);
-        pelmo::Window.Labels[c.number] = labels[c.number].get();
+        pelmo::Controls.Labels[c.number] = labels[c.number].get();
         break;
       case design::Kind::Button:
         Placed(buttons[c.number], c).caption = std::string(c.text);
-        pelmo::Window.Buttons[c.number] = buttons[c.number].get();
+        pelmo::Controls.Buttons[c.number] = buttons[c.number].get();
         break;
     }
   }

@@ -14,7 +14,7 @@ class GameStateGuard {
   GameStateGuard& operator=(const GameStateGuard&) = delete;
   ~GameStateGuard() {
     pelmo::ResetGameState();
-    pelmo::Window = pelmo::GameControls{};
+    pelmo::Controls = pelmo::GameControls{};
   }
 };
 

@@ -16,7 +16,7 @@ namespace driver {
 
 namespace {
 
-using pelmo::Window;
+using pelmo::Controls;
 
 // Reads a line as a stream of words would, without the stream library (which would double the
 // page's program): words between blanks, and whole numbers that end where their digits end.
@@ -154,9 +154,9 @@ std::string ControlsJson() {
     if (!control) return;
     out += (out.empty() ? "" : ",") + ControlJson(*control);
   };
-  for (int n = 1; n <= pelmo::PictureCount; ++n) add(Window.Images[n]);
-  for (int n = 1; n <= pelmo::LabelCount; ++n) add(Window.Labels[n]);
-  for (int n = 1; n <= pelmo::ButtonCount; ++n) add(Window.Buttons[n]);
+  for (int n = 1; n <= pelmo::PictureCount; ++n) add(Controls.Images[n]);
+  for (int n = 1; n <= pelmo::LabelCount; ++n) add(Controls.Labels[n]);
+  for (int n = 1; n <= pelmo::ButtonCount; ++n) add(Controls.Buttons[n]);
   return out;
 }
 
@@ -219,9 +219,9 @@ const ui::Control* FindControl(const std::string& name) {
       if (control && control->Name() == name) return control;
     return nullptr;
   };
-  if (const ui::Control* image = named(Window.Images)) return image;
-  if (const ui::Control* label = named(Window.Labels)) return label;
-  return named(Window.Buttons);
+  if (const ui::Control* image = named(Controls.Images)) return image;
+  if (const ui::Control* label = named(Controls.Labels)) return label;
+  return named(Controls.Buttons);
 }
 
 std::string UnansweredQuestion(const std::string& text) {
@@ -280,7 +280,7 @@ std::string Session::Dump() {
   const std::string messages = MessagesJson();
   messages_.clear();
   return "{" + GameJson() + ",\"controls\":{" + ControlsJson() + "},\"messages\":" + messages +
-         ",\"closed\":" + Flag(Window.Form->Closed()) + "}";
+         ",\"closed\":" + Flag(Controls.Form->Closed()) + "}";
 }
 
 }  // namespace driver

@@ -30,6 +30,9 @@ class TForm1 final : public platform::TForm, private Builder {
   platform::TImage *Image62, *Image63, *Image64, *Image65, *Image66, *Image67, *Image68, *Image69;
   platform::TImage *Image70, *Image71, *Image72;
 
+  // The designed form's handlers, by the design's names, each handing on to the game's. They
+  // are not what the clicks are bound to: GameWindow binds the clicks once for both toolkits
+  // (the page has no TForm1) to the same routines, so that no click is bound twice.
   platform::Task FormCreate() override;
   void Button1Click();
   // Image1Click ... Image32Click, all alike.
