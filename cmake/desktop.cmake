@@ -70,7 +70,8 @@ function(pelmo_desktop_files target kind id entry metainfo manpage section)
             DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
             RENAME "${id}.png")
   endforeach()
-  qt_add_resources(${target} "${target}_icon" PREFIX "/icon" FILES ${window_icons})
+  qt_add_resources(${target} "${target}_icon" PREFIX "/icon" FILES ${window_icons}
+                   OPTIONS ${PELMO_RCC_OPTIONS})
 
   # The manual page, compressed as Debian wants it: best, and without a name or time stamp.
   get_filename_component(page "${manpage}" NAME)
