@@ -26,8 +26,8 @@ pelmo_design_title(PELMO_TITLE)
 set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              "${PELMO_DESIGN_HEADER}")
 
-# Installs `template` as `dir`/`name`, written at install time (cmake/installtime.cmake) for the
-# prefix installed to, as it names absolute paths. PROGRAM: the program whose entry it is; ID:
+# Installs `template` as `dir`/`name`, written at install time (cmake/scripts/installtime.cmake)
+# for the prefix installed to, as it names absolute paths. PROGRAM: the program whose entry it is; ID:
 # the entry's application id; EXECUTABLE: install it as a program.
 function(pelmo_install_written template dir name)
   cmake_parse_arguments(PARSE_ARGV 3 arg "EXECUTABLE" "ID;PROGRAM" "")
@@ -42,7 +42,7 @@ function(pelmo_install_written template dir name)
     set(PELMO_INSTALL_GAMEPROGRAMDIR [==[${PELMO_INSTALL_GAMEPROGRAMDIR}]==])
     set(PELMO_ID [==[${arg_ID}]==])
     set(PELMO_PROGRAM [==[${arg_PROGRAM}]==])
-    include([==[${PROJECT_SOURCE_DIR}/cmake/installtime.cmake]==])
+    include([==[${PROJECT_SOURCE_DIR}/cmake/scripts/installtime.cmake]==])
     pelmo_install_file([==[${template}]==] [==[${dir}]==] [==[${name}]==] \"${permissions}\")
   ")
 endfunction()

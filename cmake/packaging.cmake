@@ -30,8 +30,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "each press of its one button.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-# The package's times: the last commit's (cmake/packagetime.cmake).
-set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/packagetime.cmake")
+# The package's times: the last commit's (cmake/scripts/packagetime.cmake).
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/scripts/packagetime.cmake")
 set(CPACK_PELMO_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -3,7 +3,7 @@
 # the faces as web fonts, each page's one style sheet, the web app's manifest and its service
 # worker.
 #
-# The site folder is laid out anew from its parts on every build (cmake/website.cmake), so that
+# The site folder is laid out anew from its parts on every build (cmake/scripts/website.cmake), so that
 # it holds this build's files only: the programs (pelmo_site_program), files copied as they are
 # (pelmo_site_file), scripts joined from their parts (pelmo_site_script) and what the export
 # writes.
@@ -17,6 +17,9 @@ function(pelmo_site_program target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY
                                              "${PROJECT_BINARY_DIR}/site-programs")
   set_property(GLOBAL APPEND PROPERTY PELMO_SITE_PROGRAMS ${target})
+  # What the page's script calls of the program's runtime (platform/web/page/).
+  target_link_options(${target} PRIVATE
+    -sEXPORTED_RUNTIME_METHODS=ccall,addRunDependency,removeRunDependency,allocateUTF8,UTF8ToString)
 endfunction()
 
 # A file of the source tree that the site serves as it is, by its own name.
@@ -26,15 +29,15 @@ function(pelmo_site_file file)
 endfunction()
 
 # A script the site serves by NAME, joined at build time from PARTS (sources, in their order;
-# cmake/webscript.cmake). The parts themselves are not part of the site.
+# cmake/scripts/webscript.cmake). The parts themselves are not part of the site.
 function(pelmo_site_script name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "PARTS")
   list(TRANSFORM ARG_PARTS PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/" REGEX "^[^/]")
   set(joined "${PROJECT_BINARY_DIR}/site-scripts/${name}")
   add_custom_command(OUTPUT "${joined}"
     COMMAND "${CMAKE_COMMAND}" "-DOUTPUT=${joined}" "-DPARTS=${ARG_PARTS}"
-            -P "${PROJECT_SOURCE_DIR}/cmake/webscript.cmake"
-    DEPENDS ${ARG_PARTS} "${PROJECT_SOURCE_DIR}/cmake/webscript.cmake"
+            -P "${PROJECT_SOURCE_DIR}/cmake/scripts/webscript.cmake"
+    DEPENDS ${ARG_PARTS} "${PROJECT_SOURCE_DIR}/cmake/scripts/webscript.cmake"
     COMMENT "The site's ${name} from its parts"
     VERBATIM)
   string(MAKE_C_IDENTIFIER "site_script_${name}" target)
@@ -42,9 +45,6 @@ function(pelmo_site_script name)
   set_property(GLOBAL APPEND PROPERTY PELMO_SITE_FILES "${joined}")
   set_property(GLOBAL APPEND PROPERTY PELMO_SITE_TARGETS ${target})
 endfunction()
-
-set(PELMO_FONT_DIR "/usr/share/fonts/truetype/liberation" CACHE PATH
-    "Folder holding the Liberation Sans faces")
 
 # The export tool, built for the machine that builds (tests and benchmarks left out). It is
 # built on every build, so that a change to the picture code reaches the site.
@@ -89,10 +89,10 @@ function(pelmo_web_assets SITE_DIR)
     # Debian's python3, which has fontTools (the script says so on its first line).
     COMMAND "${PROJECT_SOURCE_DIR}/tools/web-fonts" "${PELMO_FONT_DIR}" "${export}"
     COMMAND "${CMAKE_COMMAND}" -DSITE_DIR=${export} -DSTYLES_LIST=${styles_list}
-            -P "${PROJECT_SOURCE_DIR}/cmake/webstyles.cmake"
+            -P "${PROJECT_SOURCE_DIR}/cmake/scripts/webstyles.cmake"
     COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
     DEPENDS "${PELMO_WEB_EXPORT}" "${PROJECT_SOURCE_DIR}/tools/web-fonts" ${templates}
-            "${PROJECT_SOURCE_DIR}/cmake/webstyles.cmake" ${styles}
+            "${PROJECT_SOURCE_DIR}/cmake/scripts/webstyles.cmake" ${styles}
     COMMENT "Pages, pictures, icons and fonts for the site")
   add_custom_target(web_pictures ALL DEPENDS "${stamp}")
   add_dependencies(web_pictures host_tools)
@@ -109,7 +109,7 @@ function(pelmo_web_assets SITE_DIR)
        "set(SITE_PART_FOLDERS [[${export}]])\nset(SITE_PART_FILES [[${files}]])\n")
   add_custom_target(web_site ALL
     COMMAND "${CMAKE_COMMAND}" -DSITE_DIR=${SITE_DIR} -DTEMPLATE=${here}/sw.js.in
-            -DPARTS=${parts} -P "${PROJECT_SOURCE_DIR}/cmake/website.cmake"
+            -DPARTS=${parts} -P "${PROJECT_SOURCE_DIR}/cmake/scripts/website.cmake"
     COMMENT "The site from its parts, and the service worker's list of its files")
   add_dependencies(web_site web_pictures ${programs} ${scripts} ${ARG_DEPENDS})
 endfunction()

@@ -43,7 +43,7 @@ git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
 [[ -f $copy/CMakePresets.json ]] || fail "could not copy the source from $source_dir"
 if head=$(git -C "$source_dir" rev-parse --verify -q HEAD); then
   git -C "$copy" init -q
-  realpath "$(git -C "$source_dir" rev-parse --git-common-dir)/objects" \
+  echo "$(git -C "$source_dir" rev-parse --path-format=absolute --git-common-dir)/objects" \
     >"$copy/.git/objects/info/alternates"
   git -C "$copy" update-ref HEAD "$head"
 fi

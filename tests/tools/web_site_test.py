@@ -18,7 +18,7 @@ import urllib.request
 
 SERVE_WEB = sys.argv.pop(1)
 POLICY = os.path.join(os.path.dirname(SERVE_WEB), "../platform/web/page-policy.json")
-WEBSITE = sys.argv.pop(1)  # cmake/website.cmake
+WEBSITE = sys.argv.pop(1)  # cmake/scripts/website.cmake
 TEMPLATE = sys.argv.pop(1)  # sw.js.in
 CMAKE = sys.argv.pop(1)
 WEB_FONTS = sys.argv.pop(1)  # tools/web-fonts

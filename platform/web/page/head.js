@@ -6,7 +6,7 @@
 // that stops with an error, says so in one line instead of leaving the page bare.
 //
 // Written by job in platform/web/page/ and joined into this one classic script at build time
-// (cmake/webscript.cmake): the parts share the closure of Page, which keeps every name of theirs
+// (cmake/scripts/webscript.cmake): the parts share the closure of Page, which keeps every name of theirs
 // out of the program's own global script.
 'use strict';
 

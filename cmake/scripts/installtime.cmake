@@ -8,7 +8,7 @@
 # CMake 3.25's.
 cmake_policy(PUSH)
 cmake_policy(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/designtitle.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../designtitle.cmake")
 
 # GNUInstallDirs' rule for CMAKE_INSTALL_FULL_<dir>, applied to the prefix installed to: an
 # absolute folder stays as it is, a relative one lies under the prefix.
