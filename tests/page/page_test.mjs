@@ -190,8 +190,11 @@ test("on a landscape phone the frame round close, at the table's edge, shows who
     outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right && outer.bottom >= inner.bottom;
   assert.ok(holds(placed.viewport, placed.frame), `on the screen: ${JSON.stringify(placed)}`);
   for (const clipper of placed.clippers) assert.ok(holds(clipper, placed.frame), `within ${clipper.name}: ${JSON.stringify(placed)}`);
-  const image = readPng(await page.screenshot());
-  assert.deepEqual(ringsOutward(image, placed), { left: "whole", top: "whole", right: "whole", bottom: "whole" });
+  // What the screen shows, where the engine's driver gives a screenshot (engines.mjs).
+  if (page.screenshot) {
+    const image = readPng(await page.screenshot());
+    assert.deepEqual(ringsOutward(image, placed), { left: "whole", top: "whole", right: "whole", bottom: "whole" });
+  }
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });

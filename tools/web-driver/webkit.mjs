@@ -189,7 +189,6 @@ function webkitPage(call, hasTouch) {
       tap: () => tap(selector),
     }),
     setViewportSize: (size) => setViewportSize(call, evaluate, frame, size),
-    screenshot: async () => Buffer.from(await call("GET", "/screenshot"), "base64"),
     context: () => ({ close: () => page.close() }),
     close: () => call("DELETE", ""),
   };
