@@ -205,7 +205,8 @@ std::string DriverDescription() {
   }
   return "{\"title\": " + driver::JsonString(design::Caption) +
          ", \"width\": " + std::to_string(design::ClientWidth) +
-         ", \"height\": " + std::to_string(design::ClientHeight) + ", \"keys\": [" + keys + "]}\n";
+         ", \"height\": " + std::to_string(design::ClientHeight) +
+         ", \"frame\": " + std::to_string(platform::FrameWidth) + ", \"keys\": [" + keys + "]}\n";
 }
 
 }  // namespace webpage

@@ -24,7 +24,8 @@ bool Fill(const std::string& text, const Markers& markers, std::string& out, std
 std::string GameStyle();
 std::string FlashpicStyle();
 
-// The game window's title and client size, and the script's key names, for the drivers' tools
+// The game window's title and client size, the focus frame's width outside a control (the page
+// leaves as much round the table), and the script's key names, for the drivers' tools
 // (design.json).
 std::string DriverDescription();
 

@@ -78,8 +78,10 @@ void SetMainForm(WebForm& form, std::function<Task()> formCreate) {
   pendingStartUp = std::move(formCreate);
 }
 
-void RefreshFramesBeforeBox() {
-  if (mainForm) mainForm->RefreshFrames();
+void SetBoxOpen(bool open) {
+  if (!mainForm) return;
+  mainForm->SetActive(!open);
+  if (open) mainForm->RefreshFrames();
 }
 
 // A file the page fetched, handed in before the start-up reads it.

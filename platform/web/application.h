@@ -17,8 +17,10 @@ const std::string& ApplicationTitle();
 // the page asks for it (at once, or when a driver says so).
 void SetMainForm(WebForm& form, std::function<Task()> formCreate);
 
-// The main form's frames follow its controls to where the handler has put them so far, as a
-// desktop window repaints beneath a box; the box then keeps the page's focus.
-void RefreshFramesBeforeBox();
+// A box opens over the main form, or has been answered. While it is open the form is not active
+// and frames no focus, and its frames follow its controls to where the handler has put them so
+// far, as a desktop window repaints beneath its box; the box keeps the page's focus. Once it is
+// answered the form is active again, and the end of the handler that asked frames its focus.
+void SetBoxOpen(bool open);
 
 }  // namespace platform::web

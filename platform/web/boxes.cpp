@@ -72,7 +72,7 @@ const char* KindName(DialogKind kind) {
 // The question stands alone as the box's heading; the others carry the program's name above.
 void OpenBox(DialogKind kind, const std::string& text, std::function<void(bool)> answered) {
   if (Observer()) Observer()(kind, text);
-  RefreshFramesBeforeBox();
+  SetBoxOpen(true);
   Answered() = std::move(answered);
   OpenKind() = kind;
   const std::string title = kind == DialogKind::Question ? "" : ApplicationTitle();
@@ -87,7 +87,10 @@ void InstallBoxes() { InstallDialogBoxes(OpenBox); }
 
 // The open box's answer, 1 for Yes (and OK); without a box open, nothing happens.
 extern "C" EMSCRIPTEN_KEEPALIVE void page_answer(int yes) {
-  if (auto answered = std::exchange(Answered(), {})) answered(yes != 0);
+  if (auto answered = std::exchange(Answered(), {})) {
+    SetBoxOpen(false);
+    answered(yes != 0);
+  }
 }
 
 // A key in the open box: the DOM's key name, its modifiers (1 Shift, 2 Ctrl, 4 Alt, 8 Meta),

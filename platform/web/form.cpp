@@ -62,15 +62,15 @@ void WebForm::KeyPress(const Key& key) {
   FormCore::KeyPress(ruleKey, {key.shift, key.ctrl, key.alt, key.meta});
 }
 
+bool WebForm::FocusFrameShows() const { return keyboard_.FramedButton() && active_; }
+
 // The card under the cursor is framed while it shows; the focused button, greyed or not, while
-// it shows and the keyboard is in use.
+// it shows, the keyboard is in use and no box is open: the box then holds the only focus.
 void WebForm::RefreshFrames() {
   if (closed_) return;
   const bool markedShows = ui::KeyboardFocus::FramedMark(marked_) != nullptr;
   dom::Frame("frame", markedShows ? &marked_->Place() : nullptr);
-  const WebButton* focused = FocusedButton();
-  const bool focusShows = keyboard_.FramedButton() != nullptr;
-  dom::Frame("focus-frame", focusShows ? &focused->Place() : nullptr);
+  dom::Frame("focus-frame", FocusFrameShows() ? &FocusedButton()->Place() : nullptr);
 }
 
 // The frames, and the page's focus where a screen reader's is.

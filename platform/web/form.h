@@ -45,6 +45,11 @@ class WebForm : public ui::FormCore<WebControl, WebButton> {
   void Refresh();
   // The frames alone: where the cards and buttons lie now, while a handler waits in a box.
   void RefreshFrames();
+  // Whether the table is the page's active window: not while a box is open over it, as a
+  // desktop window is not while its modal box is.
+  void SetActive(bool active) { active_ = active; }
+  // Whether the focus frame shows: the keyboard is in use and the table active.
+  bool FocusFrameShows() const;
 
  private:
   void End() override;
@@ -53,6 +58,7 @@ class WebForm : public ui::FormCore<WebControl, WebButton> {
 
   ui::SentenceQueue<std::string> sentences_;  // what the event has said so far, said at its end
   bool shown_ = false;
+  bool active_ = true;
 };
 
 }  // namespace platform::web

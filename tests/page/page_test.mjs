@@ -12,6 +12,7 @@ import { after, before, test } from "node:test";
 import { launch } from "../../tools/web-driver/engines.mjs";
 import { serve } from "../../tools/web-driver/server.mjs";
 import { Session } from "../../tools/web-driver/session.mjs";
+import { readPng } from "./png.mjs";
 
 const engine = process.env.PELMO_BROWSER || "chromium";
 const site = process.env.PELMO_WEB_SITE;
@@ -24,9 +25,12 @@ const order = "9 2 19 28 13 6 11 1 17 25 23 16 3 4 5 7 8 10 12 14 15 18 20 21 22
 
 let browser;
 let server;
+// The focus frame's width outside a control, which the page leaves round its table (design.json).
+let frameRoom;
 before(async () => {
   browser = await launch(engine);
   server = await serve(site, data);
+  frameRoom = (await (await fetch(`${server.origin}/design.json`)).json()).frame;
 });
 after(async () => {
   await browser.close();
@@ -120,6 +124,118 @@ test("the focus frame rings the focused button from outside, 4 px wide at the ta
     const outward = side === "left" || side === "top" ? button[side] - frame[side] : frame[side] - button[side];
     assert.ok(Math.abs(outward - 4 * scale) < 0.5, `${side}: ${JSON.stringify({ frame, button, scale })}`);
   }
+  await page.context().close();
+});
+
+// Where the frame round `id` lies and what could clip it: its box and the viewport's, in CSS
+// pixels, and the box of every element around it that clips what overflows it.
+function frameOnScreen(id) {
+  const box = (rect) => ({ left: rect.left, top: rect.top, right: rect.right, bottom: rect.bottom });
+  const clippers = [];
+  for (let element = document.getElementById("focus-frame").parentElement; element; element = element.parentElement) {
+    const style = getComputedStyle(element);
+    if (style.overflowX !== "visible" || style.overflowY !== "visible" || style.clipPath !== "none") {
+      clippers.push({ name: element.id || element.tagName, ...box(element.getBoundingClientRect()) });
+    }
+  }
+  const button = document.getElementById(id);
+  return {
+    frame: box(document.getElementById("focus-frame").getBoundingClientRect()),
+    button: box(button.getBoundingClientRect()),
+    viewport: { left: 0, top: 0, right: innerWidth, bottom: innerHeight },
+    clippers,
+    pixelRatio: devicePixelRatio,
+  };
+}
+
+// Along a line from the middle of the button's side outwards to the screenshot's edge: the
+// frame's yellow ring, then its black one, then something else beyond the black ring's outer
+// edge, so that neither ring is cut.
+function ringsOutward(image, { button, pixelRatio }) {
+  const yellow = ([r, g, b]) => r > 160 && g > 130 && b < 90;
+  const black = ([r, g, b]) => r < 70 && g < 70 && b < 70;
+  const middle = { x: ((button.left + button.right) / 2) * pixelRatio, y: ((button.top + button.bottom) / 2) * pixelRatio };
+  const sides = {
+    left: { from: Math.floor(button.left * pixelRatio) - 1, step: [-1, 0] },
+    top: { from: Math.floor(button.top * pixelRatio) - 1, step: [0, -1] },
+    right: { from: Math.ceil(button.right * pixelRatio), step: [1, 0] },
+    bottom: { from: Math.ceil(button.bottom * pixelRatio), step: [0, 1] },
+  };
+  const found = {};
+  for (const [side, { from, step }] of Object.entries(sides)) {
+    const seen = [];
+    let x = step[0] ? from : Math.round(middle.x);
+    let y = step[1] ? from : Math.round(middle.y);
+    for (; x >= 0 && y >= 0 && x < image.width && y < image.height; x += step[0], y += step[1]) {
+      seen.push(image.at(x, y));
+    }
+    const firstYellow = seen.findIndex(yellow);
+    const firstBlack = seen.findIndex((pixel, index) => index > firstYellow && black(pixel));
+    const beyond = seen.findIndex((pixel, index) => index > firstBlack && !black(pixel));
+    found[side] = firstYellow >= 0 && firstBlack > firstYellow && beyond > firstBlack ? "whole" : JSON.stringify(seen.slice(0, 16));
+  }
+  return found;
+}
+
+// A button at the table's edge: "close" lies 1 px above the table's bottom, its frame's rings
+// 3 px below it. On a phone held sideways, where the table fills the screen's height, the rings
+// still show whole, on the screen and clipped by nothing.
+test("on a landscape phone the frame round close, at the table's edge, shows whole", async () => {
+  const phone = { viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true, deviceScaleFactor: 3 };
+  const { page } = await drivenPage(["answer no", "create"], { context: phone });
+  await page.keyboard.press("Tab");
+  await page.waitForFunction(() => document.activeElement.id === "Button3" && !document.getElementById("focus-frame").hidden);
+  const placed = await page.evaluate(frameOnScreen, "Button3");
+  const holds = (outer, inner) =>
+    outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right && outer.bottom >= inner.bottom;
+  assert.ok(holds(placed.viewport, placed.frame), `on the screen: ${JSON.stringify(placed)}`);
+  for (const clipper of placed.clippers) assert.ok(holds(clipper, placed.frame), `within ${clipper.name}: ${JSON.stringify(placed)}`);
+  // What the screen shows, where the engine's driver gives a screenshot (engines.mjs).
+  if (page.screenshot) {
+    const image = readPng(await page.screenshot());
+    assert.deepEqual(ringsOutward(image, placed), { left: "whole", top: "whole", right: "whole", bottom: "whole" });
+  }
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+// As on the desktop, where a modal box makes the game's window inactive and it frames no focus:
+// behind the start-up question and a later box the table frames nothing, the box holds the only
+// focus; answered, the frame shows where the focus is.
+test("behind an open box the table frames nothing; answered, the frame is round the focus again", async () => {
+  const { page } = await drivenPage([]);
+  const frames = () =>
+    page.evaluate(() => {
+      const shown = (id) => !document.getElementById(id).hidden;
+      const focusFrame = document.getElementById("focus-frame");
+      const around = [...document.querySelectorAll("#table > .button")].find((button) =>
+        ["left", "top", "width", "height"].every(
+          (side) => parseFloat(focusFrame.style[side]) === parseFloat(getComputedStyle(button)[side]),
+        ),
+      );
+      return { frame: shown("frame"), focusFrame: shown("focus-frame") && (around ? around.id : "elsewhere") };
+    });
+  const frameRound = (id) =>
+    page.waitForFunction(
+      (name) => !document.getElementById("box").open && !document.getElementById("focus-frame").hidden && document.activeElement.id === name,
+      id,
+    );
+  await page.evaluate(() => window.pelmo.create());
+  await page.waitForSelector("#box[open]");
+  assert.deepEqual(await frames(), { frame: false, focusFrame: false }, "behind the start-up question");
+  await page.click("#box-no");
+  await frameRound("Button1");
+  assert.deepEqual(await frames(), { frame: false, focusFrame: "Button1" }, "after the question");
+  // "close" asks too.
+  await page.keyboard.press("Tab");
+  await frameRound("Button3");
+  await page.keyboard.press("Space");
+  await page.waitForSelector("#box[open]");
+  assert.deepEqual(await frames(), { frame: false, focusFrame: false }, "behind close's question");
+  await page.click("#box-no");
+  await frameRound("Button3");
+  assert.deepEqual(await frames(), { frame: false, focusFrame: "Button3" }, "after close's question");
+  assert.deepEqual(page.errors, []);
   await page.context().close();
 });
 
@@ -576,7 +692,8 @@ test("held upright, a phone shows a line asking to turn it, below the table; a t
       const box = line.box;
       assert.ok(box.y >= table.y + table.height, "below the table, not over it");
       assert.ok(box.y + box.height <= viewport.height, "on the screen");
-      assert.ok(table.width > viewport.width - 1, "the table as wide as the phone");
+      const room = (2 * frameRoom * table.width) / 1041;
+      assert.ok(table.width + room > viewport.width - 1, "the table and the frame's room as wide as the phone");
     }
     await page.context().close();
   }
@@ -647,7 +764,9 @@ test("flashpic takes no click or key while it shows its drawing", async () => {
   assert.ok(Math.abs(stage.x + stage.width / 2 - viewport.width / 2) < 1, "centred across");
   assert.ok(Math.abs(stage.y + stage.height / 2 - viewport.height / 2) < 1, "centred down");
   assert.ok(Math.abs(stage.width / stage.height - 862 / 466) < 0.01, "undistorted");
-  assert.ok(viewport.width - stage.width < 1 || viewport.height - stage.height < 1, "fills the window one way");
+  // Less the room for the focus frame round it.
+  const room = (2 * frameRoom * stage.width) / 862;
+  assert.ok(viewport.width - stage.width - room < 1 || viewport.height - stage.height - room < 1, "fills the window one way");
   const drawingShown = () => page.evaluate(() => !document.getElementById("Image1").hidden);
   assert.equal(await drawingShown(), false);
   await page.click("#Button1");

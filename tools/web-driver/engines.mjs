@@ -4,8 +4,9 @@
 //   page.waitForSelector(selector), page.waitForTimeout(ms), page.keyboard.press/down/up(key)
 //   ("Enter", "Shift+Tab", "Control+Escape", "n"), page.mouse.click(x, y), page.click(selector),
 //   page.tap(selector), page.locator(selector).boundingBox()/click()/tap(),
-//   page.setViewportSize({width, height}), page.errors (the page's
-//   uncaught errors), page.context().close().
+//   page.setViewportSize({width, height}), page.screenshot() (the viewport as PNG bytes, in the
+//   device's pixels; not in WebKit, whose WebKitWebDriver here never answers for one),
+//   page.errors (the page's uncaught errors), page.context().close().
 // launch(engine).newPage({viewport, locale, hasTouch, isMobile, deviceScaleFactor}) opens one,
 // in a context of its own. Chromium's page is playwright's own, so anything more it offers
 // (its accessibility tree, screenshots) is there for Chromium-only checks.

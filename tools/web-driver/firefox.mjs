@@ -97,6 +97,7 @@ function firefoxPage(page, context, { shared = false } = {}) {
       tap: () => page.tap(selector),
     }),
     setViewportSize: ({ width, height }) => page.setViewport({ width, height }),
+    screenshot: async () => Buffer.from(await page.screenshot()),
     context: () => ({ close: () => context.close() }),
     close: () => (shared ? page.close() : context.close()),
   };

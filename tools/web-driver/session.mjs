@@ -97,14 +97,16 @@ export class Session {
   }
 
   // Opens the page without starting the game and waits for its module. Without a viewport of
-  // its own the page is exactly the table's size, so the table is drawn unscaled. The table's
-  // size is the design's, as the site's build wrote it down (design.json).
+  // its own the page is exactly the table's size and the room the page leaves round it for the
+  // focus frame, so the table is drawn unscaled. The sizes are the design's, as the site's build
+  // wrote them down (design.json).
   async open(origin, viewport = null) {
     const described = await fetch(`${origin}/design.json`);
     if (!described.ok) throw new Error(`${origin}/design.json: ${described.status}`);
     this.design = await described.json();
     if (!viewport) {
-      await this.page.setViewportSize({ width: this.design.width, height: this.design.height });
+      const room = 2 * this.design.frame;
+      await this.page.setViewportSize({ width: this.design.width + room, height: this.design.height + room });
     }
     await this.page.goto(`${origin}/index.html?driver`);
     await this.page.waitForFunction(() => window.pelmo && typeof window.pelmo.state === "function", null, {

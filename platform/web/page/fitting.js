@@ -2,8 +2,20 @@
 
 // The whole table, uniformly scaled to the window and centred; never cut, never distorted.
 // Held upright, a phone also shows the line asking to turn it (page.css), below the table.
+// Around the table the fitting leaves the width of the focus frame's rings, which lie outside
+// the framed button: a button at the table's edge ("close") keeps its whole frame on the screen.
+// The frame is not drawn inside the table there instead, as that would cover the button's edge.
 const TurnGap = 12;
 let scale = 1;
+
+// The rings' width in the table's pixels, as the style sheet draws them (page.css); none before
+// the style sheet has come (the page fits again at its load).
+function frameRoom() {
+  const style = getComputedStyle(document.documentElement);
+  const width = (name) => parseFloat(style.getPropertyValue(name)) || 0;
+  return width('--frame-black-width') + width('--frame-yellow-width');
+}
+
 function fit() {
   const stage = byId('stage');
   // A hidden table is fitted once it shows (show): fitting it now would lay it out for nothing.
@@ -14,7 +26,8 @@ function fit() {
   const height = Number(stage.dataset.height);
   const turn = byId('turn');
   const line = getComputedStyle(turn).display === 'none' ? 0 : turn.offsetHeight + TurnGap;
-  scale = Math.min(innerWidth / width, (innerHeight - line) / height);
+  const room = 2 * frameRoom();
+  scale = Math.min(innerWidth / (width + room), (innerHeight - line) / (height + room));
   const left = (innerWidth - width * scale) / 2;
   const top = (innerHeight - line - height * scale) / 2;
   stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
