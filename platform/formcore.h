@@ -84,6 +84,10 @@ class FormCore : public Form {
   const ToolkitButton* FocusedButton() const {
     return static_cast<const ToolkitButton*>(keyboard_.Focused());
   }
+  // Whether the focus frame shows round the focused button: the keyboard is in use and the
+  // window is the active one. A window under its modal box is not, and the box then holds the
+  // only focus a player sees.
+  bool FocusFrameShows() const { return keyboard_.FramedButton() && WindowActive(); }
 
   // A mouse button or a finger went down on the control (nullptr for none), before the control
   // sees it: the frames show the mouse is in use, a button under it that can be pressed takes
@@ -140,6 +144,8 @@ class FormCore : public Form {
   virtual void FocusMoved(FocusMove how) = 0;
   // The frames may lie elsewhere now. A toolkit that draws them after each event needs nothing.
   virtual void FramesChanged() {}
+  // Whether the window is the active one, which takes the keys.
+  virtual bool WindowActive() const = 0;
 
   std::function<void(CursorKey)> onCursorKey_;
   Handler onMousePress_;

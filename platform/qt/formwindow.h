@@ -73,8 +73,6 @@ class TForm : public ui::FormCore<TControl, TButton> {
   // click), also while that button is disabled or hidden: Space and Enter do nothing there
   // until it can be pressed again, and Tab goes on from it.
   void FocusFirstButton();
-  // Whether the focus frame shows: the keyboard is in use and the window active.
-  bool FocusFrameShows() const;
 
   // The window on the screen and the client area that holds the controls.
   QWidget& Widget();
@@ -96,6 +94,7 @@ class TForm : public ui::FormCore<TControl, TButton> {
   std::vector<QRect> Framed() const;
   void RepaintFrames();
   void End() override;
+  bool WindowActive() const override;
   void FramesChanged() override { RepaintFrames(); }
   void DropAccessibleFocus();
   // keyboard.cpp: Qt's events to the rule, and the rule's focus back to Qt's.

@@ -50,9 +50,7 @@ ui::Modifiers RuleModifiers(const QKeyEvent& event) {
           held.testFlag(Qt::MetaModifier)};
 }
 
-bool TForm::FocusFrameShows() const {
-  return keyboard_.FramedButton() && Widget().isActiveWindow();
-}
+bool TForm::WindowActive() const { return Widget().isActiveWindow(); }
 
 void TForm::FocusFirstButton() {
   keyboard_.FocusFirstButton();

@@ -62,8 +62,6 @@ void WebForm::KeyPress(const Key& key) {
   FormCore::KeyPress(ruleKey, {key.shift, key.ctrl, key.alt, key.meta});
 }
 
-bool WebForm::FocusFrameShows() const { return keyboard_.FramedButton() && active_; }
-
 // The card under the cursor is framed while it shows; the focused button, greyed or not, while
 // it shows, the keyboard is in use and no box is open: the box then holds the only focus.
 void WebForm::RefreshFrames() {

@@ -48,11 +48,10 @@ class WebForm : public ui::FormCore<WebControl, WebButton> {
   // Whether the table is the page's active window: not while a box is open over it, as a
   // desktop window is not while its modal box is.
   void SetActive(bool active) { active_ = active; }
-  // Whether the focus frame shows: the keyboard is in use and the table active.
-  bool FocusFrameShows() const;
 
  private:
   void End() override;
+  bool WindowActive() const override { return active_; }
   void FocusMoved(ui::FocusMove how) override;
   std::string JoinedSentences();
 

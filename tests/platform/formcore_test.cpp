@@ -40,6 +40,7 @@ class PlainForm final : public ui::FormCore<PlainControl, PlainButton> {
 
  private:
   void End() override { heard.push_back("end"); }
+  bool WindowActive() const override { return true; }
   void FocusMoved(ui::FocusMove how) override {
     const char* const names[] = {"forward", "backward", "mouse"};
     heard.push_back(std::string("focus ") + names[static_cast<int>(how)]);
