@@ -4,7 +4,7 @@
 //   - every file of the site, each gzip -9, against the most one file may weigh;
 //   - the time from navigation to the rules question (#box[open]), beside a blank page that
 //     loads an empty module built with the same emscripten and flags, taking turns; medians;
-//   - where the game's time goes: the steps of its start (page.js's marks, the files' arrival).
+//   - where the game's time goes: the steps of its start (the page's marks, platform/web/page/gate.js, the files' arrival).
 // Usage: bench/page.mjs [SITE] [RUNS]   (SITE: build-web/site; RUNS: 15)
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import path from "node:path";

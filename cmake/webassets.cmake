@@ -28,16 +28,24 @@ function(pelmo_site_file file)
   set_property(GLOBAL APPEND PROPERTY PELMO_SITE_FILES "${file}")
 endfunction()
 
-# A script the site serves by NAME, joined at build time from PARTS (sources, in their order;
-# cmake/scripts/webscript.cmake). The parts themselves are not part of the site.
+# A script the site serves by NAME, joined at build time from its parts (sources), each a whole
+# file (cmake/scripts/webscript.cmake): OPENING at the top level, then PARTS in their order as
+# the body of one function, whose members, the object OBJECT, are what the C++ files CALLERS
+# call, then CLOSING at the top level. The parts themselves are not part of the site.
+find_program(PELMO_NODE node REQUIRED)
 function(pelmo_site_script name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "PARTS")
-  list(TRANSFORM ARG_PARTS PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/" REGEX "^[^/]")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "OBJECT" "OPENING;PARTS;CLOSING;CALLERS")
+  foreach(list IN ITEMS OPENING PARTS CLOSING CALLERS)
+    list(TRANSFORM ARG_${list} PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/" REGEX "^[^/]")
+  endforeach()
   set(joined "${PROJECT_BINARY_DIR}/site-scripts/${name}")
   add_custom_command(OUTPUT "${joined}"
-    COMMAND "${CMAKE_COMMAND}" "-DOUTPUT=${joined}" "-DPARTS=${ARG_PARTS}"
+    COMMAND "${CMAKE_COMMAND}" "-DOUTPUT=${joined}" "-DOBJECT=${ARG_OBJECT}"
+            "-DOPENING=${ARG_OPENING}" "-DPARTS=${ARG_PARTS}" "-DCLOSING=${ARG_CLOSING}"
+            "-DCALLERS=${ARG_CALLERS}" "-DNODE=${PELMO_NODE}"
             -P "${PROJECT_SOURCE_DIR}/cmake/scripts/webscript.cmake"
-    DEPENDS ${ARG_PARTS} "${PROJECT_SOURCE_DIR}/cmake/scripts/webscript.cmake"
+    DEPENDS ${ARG_OPENING} ${ARG_PARTS} ${ARG_CLOSING} ${ARG_CALLERS}
+            "${PROJECT_SOURCE_DIR}/cmake/scripts/webscript.cmake"
     COMMENT "The site's ${name} from its parts"
     VERBATIM)
   string(MAKE_C_IDENTIFIER "site_script_${name}" target)

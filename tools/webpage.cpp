@@ -44,7 +44,8 @@ std::string FontClass(design::Font font) {
 }
 
 // A picture shows at its own size from the control's top-left corner, and loads only once the
-// program asks for it (page.js). A card is a button to a screen reader that Tab skips.
+// program asks for it (platform/web/page/controls.js). A card is a button to a screen reader
+// that Tab skips.
 std::string PictureElement(const std::string& id, const std::string& picture,
                            const std::string& name, bool card, bool visible) {
   const std::string hidden = visible ? "" : " hidden";

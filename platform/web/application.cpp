@@ -110,17 +110,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE void page_click(const char* name) {
   RefreshWhenHandled();
 }
 
-// Whether the table takes the key (the DOM's key name and its modifiers, 1 Shift, 2 Ctrl, 4 Alt,
-// 8 Meta) from the browser, whatever it then does: 1 taken, 0 the browser's.
-extern "C" EMSCRIPTEN_KEEPALIVE int page_takes_key(const char* key, int modifiers) {
-  return ui::KeyboardFocus::Takes(RuleKey(key ? key : ""), PageModifiers(modifiers)) ? 1 : 0;
+// Whether the table takes the key (the DOM's key name, and the modifiers held by name:
+// "shift ctrl alt meta", any of them) from the browser, whatever it then does: 1 taken, 0 the
+// browser's.
+extern "C" EMSCRIPTEN_KEEPALIVE int page_takes_key(const char* key, const char* modifiers) {
+  return ui::KeyboardFocus::Takes(RuleKey(key ? key : ""),
+                                  PageModifiers(modifiers ? modifiers : ""))
+             ? 1
+             : 0;
 }
 
-// A key the table takes: the DOM's key name, its modifiers (as above) and whether it is the
-// browser's repeat of a held key.
-extern "C" EMSCRIPTEN_KEEPALIVE void page_key(const char* key, int modifiers, int repeat) {
+// A key the table takes: the DOM's key name, the modifiers held (as above) and whether it is
+// the browser's repeat of a held key.
+extern "C" EMSCRIPTEN_KEEPALIVE void page_key(const char* key, const char* modifiers, int repeat) {
   if (!TakesEvents()) return;
-  const ui::Modifiers held = PageModifiers(modifiers);
+  const ui::Modifiers held = PageModifiers(modifiers ? modifiers : "");
   mainForm->KeyPress({key, held.shift, held.ctrl, held.alt, held.meta, repeat != 0});
   RefreshWhenHandled();
 }

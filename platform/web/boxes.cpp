@@ -4,8 +4,8 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "answerwords.h"
@@ -18,23 +18,10 @@ namespace platform::web {
 
 namespace {
 
-// clang-format off
-EM_JS(void, JsOpenBox, (const char* kind, const char* title, const char* text,
-                        const char* yes, const char* no), {
-  Page.box(UTF8ToString(kind), UTF8ToString(title), UTF8ToString(text),
-           UTF8ToString(yes), UTF8ToString(no));
-});
-EM_JS(char*, JsLanguage, (), {
-  return allocateUTF8(navigator.language || "");
-});
-// clang-format on
-
 // The reader's language, or English where the program has no words of its own for it.
 const ui::AnswerWords& Words() {
   static const ui::AnswerWords& words = []() -> const ui::AnswerWords& {
-    char* language = JsLanguage();
-    const ui::AnswerWords* found = ui::FindAnswerWords(language);
-    free(language);
+    const ui::AnswerWords* found = ui::FindAnswerWords(dom::Language());
     return found ? *found : *ui::FindAnswerWords("en");
   }();
   return words;
@@ -77,8 +64,7 @@ void OpenBox(DialogKind kind, const std::string& text, std::function<void(bool)>
   OpenKind() = kind;
   const std::string title = kind == DialogKind::Question ? "" : ApplicationTitle();
   const ui::AnswerWords& words = Words();
-  JsOpenBox(KindName(kind), dom::Utf8(title).c_str(), dom::Utf8(text).c_str(),
-            std::string(words.yes).c_str(), std::string(words.no).c_str());
+  dom::OpenBox(KindName(kind), title, text, std::string(words.yes), std::string(words.no));
 }
 
 }  // namespace
@@ -93,21 +79,43 @@ extern "C" EMSCRIPTEN_KEEPALIVE void page_answer(int yes) {
   }
 }
 
-// A key in the open box: the DOM's key name, its modifiers (1 Shift, 2 Ctrl, 4 Alt, 8 Meta),
-// whether it is a held key's repeat, and the box's focused button (0 none, 1 Yes or OK, 2 No).
-// Gives the boxes' rule's answer (boxkeys.h): 0 leave it to the browser, 1 taken, 2 Yes, 3 No,
-// 4 the focus to the next button, 5 to the one before.
-extern "C" EMSCRIPTEN_KEEPALIVE int page_box_key(const char* key, int modifiers, int repeat,
-                                                 int focused) {
+// What the boxes' rule makes of a key, by the name the page's script acts on (boxes.js): a
+// switch, so that an effect added to the rule without a name here fails the build (-Wswitch).
+const char* EffectName(ui::BoxKeyEffect effect) {
+  switch (effect) {
+    case ui::BoxKeyEffect::Leave:
+      return "browser";
+    case ui::BoxKeyEffect::Take:
+      return "taken";
+    case ui::BoxKeyEffect::Yes:
+      return "yes";
+    case ui::BoxKeyEffect::No:
+      return "no";
+    case ui::BoxKeyEffect::FocusNext:
+      return "next";
+    case ui::BoxKeyEffect::FocusPrevious:
+      return "previous";
+  }
+  return "taken";
+}
+
+// A key in the open box: the DOM's key name, the modifiers held (as page_key takes them),
+// whether it is a held key's repeat, and the box's focused button by name ("yes", also for a
+// message's OK, or "no"; anything else for none). Gives the boxes' rule's answer (boxkeys.h)
+// by name: "browser" (leave it to the browser), "taken", "yes", "no", "next" (the focus to the
+// next button) or "previous".
+extern "C" EMSCRIPTEN_KEEPALIVE const char* page_box_key(const char* key, const char* modifiers,
+                                                         int repeat, const char* focused) {
   const std::string name = key ? key : "";
+  const std::string_view button = focused ? focused : "";
   const ui::Key ruleKey = RuleKey(name);
   const ui::BoxKeyPress press{
       ruleKey, ruleKey == ui::Key::Letter ? static_cast<unsigned char>(name[0]) : U'\0',
-      PageModifiers(modifiers), repeat != 0};
-  const auto button = focused == 1   ? ui::BoxButton::Yes
-                      : focused == 2 ? ui::BoxButton::No
-                                     : ui::BoxButton::None;
-  return static_cast<int>(ui::BoxKey(OpenKind(), ui::LettersOf(Words()), button, press));
+      PageModifiers(modifiers ? modifiers : ""), repeat != 0};
+  const auto focusedButton = button == "yes"  ? ui::BoxButton::Yes
+                             : button == "no" ? ui::BoxButton::No
+                                              : ui::BoxButton::None;
+  return EffectName(ui::BoxKey(OpenKind(), ui::LettersOf(Words()), focusedButton, press));
 }
 
 void SetBoxObserver(std::function<void(DialogKind, const std::string&)> observer) {

@@ -1,7 +1,10 @@
-// The DOM calls, each handed on to the page's script (page.js, object Page).
+// Every call from the program into the page: each handed on to the page's script, the object
+// Page (platform/web/page/; its members are the ones called here).
 #include "dom.h"
 
 #include <emscripten.h>
+
+#include <cstdlib>
 
 #include "latin1.h"
 
@@ -30,6 +33,14 @@ EM_JS(void, JsFrame, (const char* frame, int shown, int left, int top, int width
 EM_JS(void, JsSpeak, (const char* text), { Page.speak(UTF8ToString(text)); });
 EM_JS(void, JsShow, (), { Page.show(); });
 EM_JS(void, JsEnd, (), { Page.end(); });
+EM_JS(void, JsOpenBox, (const char* kind, const char* title, const char* text,
+                        const char* yes, const char* no), {
+  Page.box(UTF8ToString(kind), UTF8ToString(title), UTF8ToString(text),
+           UTF8ToString(yes), UTF8ToString(no));
+});
+EM_JS(char*, JsLanguage, (), {
+  return allocateUTF8(navigator.language || "");
+});
 // clang-format on
 
 }  // namespace
@@ -54,5 +65,17 @@ void Frame(const std::string& frame, const Rect* around) {
 void Speak(const std::string& text) { JsSpeak(Utf8(text).c_str()); }
 void Show() { JsShow(); }
 void End() { JsEnd(); }
+
+void OpenBox(const char* kind, const std::string& title, const std::string& text,
+             const std::string& yes, const std::string& no) {
+  JsOpenBox(kind, Utf8(title).c_str(), Utf8(text).c_str(), yes.c_str(), no.c_str());
+}
+
+std::string Language() {
+  char* language = JsLanguage();
+  std::string copy = language ? language : "";
+  free(language);
+  return copy;
+}
 
 }  // namespace platform::web::dom

@@ -30,6 +30,13 @@ void Show();
 // The program has ended: the table goes and the page says so.
 void End();
 
+// Opens the page's box over the table: its kind ("question", "message" or "error"), the title
+// above its text (none for a question), its text, and a question's two buttons' words.
+void OpenBox(const char* kind, const std::string& title, const std::string& text,
+             const std::string& yes, const std::string& no);
+// The reader's language, as the browser gives it ("nl-NL"); empty where it gives none.
+std::string Language();
+
 // The 8-bit text as UTF-8.
 std::string Utf8(const std::string& latin1);
 

@@ -2,6 +2,7 @@
 // shared with the desktop, and the rule's focus and frames come back out as the page's.
 #include "form.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 
@@ -52,8 +53,16 @@ ui::Key RuleKey(const std::string& key) {
   return letter ? ui::Key::Letter : ui::Key::Other;
 }
 
-ui::Modifiers PageModifiers(int bits) {
-  return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0};
+ui::Modifiers PageModifiers(std::string_view names) {
+  const auto held = [names](std::string_view name) {
+    for (std::size_t at = 0; at <= names.size();) {
+      const std::size_t end = std::min(names.find(' ', at), names.size());
+      if (names.substr(at, end - at) == name) return true;
+      at = end + 1;
+    }
+    return false;
+  };
+  return {held("shift"), held("ctrl"), held("alt"), held("meta")};
 }
 
 void WebForm::KeyPress(const Key& key) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "controls.h"
 #include "formcore.h"
@@ -20,8 +21,9 @@ struct Key {
 
 // The key as the window's keyboard rule knows it.
 ui::Key RuleKey(const std::string& key);
-// The modifiers as page.js hands them over: 1 Shift, 2 Ctrl, 4 Alt, 8 Meta.
-ui::Modifiers PageModifiers(int bits);
+// The modifiers held, as the page's script names them (table.js): any of the words "shift",
+// "ctrl", "alt" and "meta", apart by spaces.
+ui::Modifiers PageModifiers(std::string_view names);
 
 class WebForm : public ui::FormCore<WebControl, WebButton> {
  public:

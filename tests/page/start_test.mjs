@@ -55,7 +55,7 @@ async function failure(page) {
 const Missing = "PELMO kon niet starten: het programma ontbreekt of is beschadigd.";
 const Stopped = "PELMO is gestopt: het programma is vastgelopen.";
 
-// Replaces Module's hooks as page.js sets them: `change` runs on the object first.
+// Replaces Module's hooks as the page's start (platform/web/page/start.js) sets them: `change` runs on the object first.
 const beforeProgram = (change) => `
   Object.defineProperty(window, "Module", {
     configurable: true,
@@ -325,7 +325,7 @@ test("the driver's hooks exist for a driver alone and refuse bad input without a
     for (const name of names) {
       await Module.ccall("page_click", null, ["string"], [name], { async: true });
       await Module.ccall("page_press", null, ["string"], [name], { async: true });
-      await Module.ccall("page_key", null, ["string", "number"], [name, -1], { async: true });
+      await Module.ccall("page_key", null, ["string", "string", "number"], [name, name, -1], { async: true });
     }
   }, ["", "Image0", "Image999", "Button1x", "x".repeat(100000), "☃"]);
 

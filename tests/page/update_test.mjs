@@ -65,7 +65,7 @@ async function restarts(page, limit = 30000) {
   return Date.now() - clicked;
 }
 
-// The waiting build's answer to a page's "restart", as page.js asks it: whether it takes over.
+// The waiting build's answer to a page's "restart", as the page asks it (platform/web/page/worker.js): whether it takes over.
 function answersRestart(page) {
   return within(
     page.evaluate(async () => {
@@ -245,7 +245,7 @@ for (const engine of engines) {
       host.root = muteFolder;
       await installsAndWaits(page, "the mute build installed and waiting");
       await ends(page);
-      // page.js waits 5 s for the worker's answer, then starts the page again as it is.
+      // The page (platform/web/page/worker.js) waits 5 s for the worker's answer, then starts the page again as it is.
       const took = await restarts(page, 20000);
       assert.ok(took >= 4500, `the page started again after ${took} ms, before the worker's time was up`);
       assert.ok(["A", "B"].includes(await page.evaluate(builds)), "the page runs one build");

@@ -251,4 +251,29 @@ TEST(PageKeysTest, EachKeyNameIsTheRulesKeyAndHeldKeysActOnce) {
   EXPECT_EQ(cursor, std::vector<ui::CursorKey>{ui::CursorKey::Left}) << "only Left walks on";
 }
 
+// The modifiers held, as the page's script names them: each word alone, together in any
+// order, and nothing for what is none of them.
+TEST(PageKeysTest, TheModifiersComeByName) {
+  struct Case {
+    const char* names;
+    bool shift, ctrl, alt, meta;
+  };
+  const Case cases[] = {
+      {"", false, false, false, false},
+      {"shift", true, false, false, false},
+      {"ctrl", false, true, false, false},
+      {"alt", false, false, true, false},
+      {"meta", false, false, false, true},
+      {"meta shift", true, false, false, true},
+      {"shift ctrl alt meta", true, true, true, true},
+      {"shiftctrl Shift al", false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    const ui::Modifiers held = platform::web::PageModifiers(c.names);
+    EXPECT_EQ((std::array{held.shift, held.ctrl, held.alt, held.meta}),
+              (std::array{c.shift, c.ctrl, c.alt, c.meta}))
+        << '"' << c.names << '"';
+  }
+}
+
 }  // namespace

@@ -161,7 +161,7 @@ function webkitPage(call, hasTouch) {
     async goto(url) {
       await call("POST", "/url", { url });
       // WebDriver reports no page errors. Our page keeps its own from its first script on
-      // (page.js), which the next call here collects; any other page gathers them from now on.
+      // (platform/web/page/head.js), which the next call here collects; any other page gathers them from now on.
       await evaluate(() => {
         if (window.pelmoErrors) return;
         window.pelmoErrors = [];

@@ -33,13 +33,12 @@ function boxButtons() {
 
 // What a key does while the box is open, wherever the focus lies in it (a click on its text
 // or backdrop leaves it on the page's body), is the program's rule for boxes, as the
-// desktop's: page_box_key's answer.
-const BoxEffects = ['browser', 'taken', 'yes', 'no', 'next', 'previous'];
-
+// desktop's: page_box_key's answer, by name ('browser', 'taken', 'yes', 'no', 'next',
+// 'previous'). The focused button goes by name too: 'yes' (or OK), 'no', or none.
 function boxEffect(event, focused) {
-  const button = !focused ? 0 : focused.id === 'box-no' ? 2 : 1;
-  return BoxEffects[call('page_box_key', 'number', ['string', 'number', 'number', 'number'],
-                         [keyOf(event), modifiers(event), event.repeat ? 1 : 0, button])];
+  const button = !focused ? '' : focused.id === 'box-no' ? 'no' : 'yes';
+  return call('page_box_key', 'string', ['string', 'string', 'number', 'string'],
+              [keyOf(event), modifiers(event), event.repeat ? 1 : 0, button]);
 }
 
 function boxKey(event) {

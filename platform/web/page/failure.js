@@ -8,8 +8,6 @@ const Failures = {
   dialog: 'deze browser kent geen dialoogvensters (<dialog>).',
   file: 'open de pagina via een webserver, niet als bestand.',
 };
-// The program's name for the player, as the page gives it (start).
-let programName = '';
 
 // Runs once the page's elements are there.
 function whenRead(action) {

@@ -1,12 +1,9 @@
-// The gate: the page's state, and the calls into the program, which let one event at a time in.
+// The gate: the page's state as the program and a driver see it, and the calls into the
+// program, which let one event at a time in.
 
 const byId = (id) => document.getElementById(id);
 // The steps of the start on the page's own clock, for a trace (bench/page.mjs reads them).
 const mark = (step) => performance.mark(`start:${step}`);
-let ready = false;  // the program's runtime is up
-let answer = null;  // answers the open box
-let ended = false;
-let failed = false;
 
 // 'busy' while a handler of the program waits for its time to pass (flashpic's picture).
 function state() {

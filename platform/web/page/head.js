@@ -2,12 +2,14 @@
 // the boxes, the frames, the sentences for a screen reader, the table's scale, and the gate
 // that lets one event at a time into the program. The page's element of this script names the
 // program (data-program), the files it reads (data-files) and its name for the player
-// (data-name, else the page's title); "?driver" leaves the start to a driver. A start that fails, or a program
-// that stops with an error, says so in one line instead of leaving the page bare.
+// (data-name, else the page's title); "?driver" leaves the start to a driver. A start that
+// fails, or a program that stops with an error, says so in one line instead of leaving the page
+// bare.
 //
 // Written by job in platform/web/page/ and joined into this one classic script at build time
-// (cmake/scripts/webscript.cmake): the parts share the closure of Page, which keeps every name of theirs
-// out of the program's own global script.
+// (cmake/scripts/webscript.cmake): this part opens the script; the parts after it are the body
+// of the one function whose members are the object Page, which keeps every name of theirs out
+// of the program's own global script; tail.js closes the script.
 'use strict';
 
 // Every uncaught error of the page from its first script on (this one; the program's code
@@ -16,6 +18,3 @@
 window.pelmoErrors = [];
 addEventListener('error', (event) => window.pelmoErrors.push(event.message));
 addEventListener('unhandledrejection', (event) => window.pelmoErrors.push(String(event.reason)));
-
-// Opened here, closed by tail.js: every part between is the body of this one function.
-const Page = (() => {

@@ -1,8 +1,8 @@
 // The table's keys and pointer, handed to the program, which says which keys it takes.
 
 function modifiers(event) {
-  return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
-         (event.metaKey ? 8 : 0);
+  const held = {shift: event.shiftKey, ctrl: event.ctrlKey, alt: event.altKey, meta: event.metaKey};
+  return Object.keys(held).filter((name) => held[name]).join(' ');
 }
 
 // The key's name; where the browser leaves it "Unidentified" (WebKitGTK, for Shift+Tab),
@@ -25,7 +25,8 @@ function browserKey(event, key) {
 // Whether the table takes the key from the browser: the program's rule says.
 function tableTakes(event) {
   return ready && !answer && !ended &&
-         call('page_takes_key', 'number', ['string', 'number'], [keyOf(event), modifiers(event)]) === 1;
+         call('page_takes_key', 'number', ['string', 'string'],
+              [keyOf(event), modifiers(event)]) === 1;
 }
 
 function tableKey(event) {
@@ -34,7 +35,7 @@ function tableKey(event) {
   if (!tableTakes(event)) return browserKey(event, key);
   event.preventDefault();
   // The program drops the repeats of a held key that acts once.
-  run('page_key', ['string', 'number', 'number'], [key, modifiers(event), event.repeat ? 1 : 0]);
+  run('page_key', ['string', 'string', 'number'], [key, modifiers(event), event.repeat ? 1 : 0]);
 }
 
 function setUpTable() {

@@ -1,6 +1,2 @@
-// What dom.cpp calls, and the start; closes the function head.js opened.
-return {find, place, setHidden, setDisabled, setText, focus, frame,
-        speak, show, end, box, start};
-})();
-
+// The script's last step, once Page is made: the start, from the page's element of this script.
 Page.start(document.currentScript);
