@@ -7,62 +7,49 @@ import os
 import subprocess
 import sys
 import tempfile
-import textwrap
 import unittest
 import xml.etree.ElementTree as ET
 
 REPORT, FIXTURES, CMAKE, CTEST = sys.argv[1:5]
 del sys.argv[1:5]
 
-# README texts: a list of accepted skips among other headings, as the real README holds it.
-ACCEPTS_XVFB = textwrap.dedent("""\
-    ## Development
-    - `flashpic_e2e`: this line is not in the list
-    #### Skips that CI accepts
-    - `flashpic_e2e`: Xvfb is not installed
-    ### pelmo-driver
-    - `Focus.TabMovesOn`: this platform activates no window
-    """)
-ACCEPTS_OTHER_REASON = "#### Skips that CI accepts\n- `flashpic_e2e`: xdotool is not installed\n"
-
-# (what, tests kept from first.xml, second run?, README for CI or None, ctest's status,
-#  exit status, lines the summary must hold)
+# (what, tests kept from first.xml, second run?, in CI?, ctest's status, exit status, lines the
+#  summary must hold)
 CASES = [
     ("a live test that passes its second run passes, and is named",
-     ["Deal.SixCardsEach", "pelmo_e2e"], True, None, 8, 0,
+     ["Deal.SixCardsEach", "pelmo_e2e"], True, False, 8, 0,
      ["tests:      2 passed, 0 failed, 0 skipped (build-ci/)",
       "  tests: pelmo_e2e failed, then passed when run again"]),
     ("a live test without a second run fails",
-     ["Deal.SixCardsEach", "pelmo_e2e"], False, None, 8, 1,
+     ["Deal.SixCardsEach", "pelmo_e2e"], False, False, 8, 1,
      ["tests:      1 passed, 1 failed, 0 skipped (build-ci/)", "  tests: pelmo_e2e failed"]),
     ("a unit test that failed stays failed beside a second run of others",
-     ["Deal.SixCardsEach", "CardFile.ReadsValues", "pelmo_e2e"], True, None, 8, 1,
+     ["Deal.SixCardsEach", "CardFile.ReadsValues", "pelmo_e2e"], True, False, 8, 1,
      ["tests:      2 passed, 1 failed, 0 skipped (build-ci/)",
       "  tests: CardFile.ReadsValues failed"]),
     ("a live test that fails twice fails",
-     ["orca_e2e"], True, None, 8, 1,
+     ["orca_e2e"], True, False, 8, 1,
      ["tests:      0 passed, 1 failed, 0 skipped (build-ci/)",
       "  tests: orca_e2e failed, then failed when run again"]),
     ("skips pass outside CI, each with the reason it printed",
-     ["Deal.SixCardsEach", "flashpic_e2e", "Focus.TabMovesOn"], False, None, 0, 0,
+     ["Deal.SixCardsEach", "flashpic_e2e", "Focus.TabMovesOn"], False, False, 0, 0,
      ["tests:      1 passed, 0 failed, 2 skipped (build-ci/)",
       "  tests: flashpic_e2e skipped: Xvfb is not installed",
       "  tests: Focus.TabMovesOn skipped: this platform activates no window"]),
-    ("in CI only the skips the README's list names, with their reasons, pass",
-     ["flashpic_e2e", "Focus.TabMovesOn"], False, ACCEPTS_XVFB, 0, 1,
-     ["tests:      0 passed, 1 failed, 1 skipped (build-ci/)",
-      "  tests: flashpic_e2e skipped: Xvfb is not installed",
-      "  tests: Focus.TabMovesOn skipped: this platform activates no window (fails in CI: "
-      "README.md's \"Skips that CI accepts\" does not list it)"]),
-    ("in CI a listed test that skips for another reason fails",
-     ["flashpic_e2e"], False, ACCEPTS_OTHER_REASON, 0, 1,
-     ["tests:      0 passed, 1 failed, 0 skipped (build-ci/)"]),
+    ("in CI every skip fails, each still with the reason it printed",
+     ["Deal.SixCardsEach", "flashpic_e2e", "Focus.TabMovesOn"], False, True, 0, 1,
+     ["tests:      1 passed, 2 failed, 0 skipped (build-ci/)",
+      "  tests: flashpic_e2e skipped: Xvfb is not installed (fails in CI)",
+      "  tests: Focus.TabMovesOn skipped: this platform activates no window (fails in CI)"]),
+    ("in CI a suite without skips passes",
+     ["Deal.SixCardsEach", "pelmo_e2e"], True, True, 8, 0,
+     ["tests:      2 passed, 0 failed, 0 skipped (build-ci/)"]),
     ("a test that could not start fails, though JUnit calls it skipped",
-     ["Deal.SixCardsEach", "install_layout"], False, None, 8, 1,
+     ["Deal.SixCardsEach", "install_layout"], False, False, 8, 1,
      ["tests:      1 passed, 1 failed, 0 skipped (build-ci/)",
       "  tests: install_layout failed (Unable to find executable)"]),
     ("ctest failing with no failed test fails",
-     ["Deal.SixCardsEach"], False, None, 8, 1,
+     ["Deal.SixCardsEach"], False, False, 8, 1,
      ["  tests: ctest ended with status 8 though no test failed"]),
 ]
 
@@ -88,16 +75,14 @@ class Summary(unittest.TestCase):
         return subprocess.run([REPORT, *args], capture_output=True, text=True, timeout=60)
 
     def test_cases(self):
-        for what, kept, second, readme, status, code, lines in CASES:
+        for what, kept, second, ci, status, code, lines in CASES:
             with self.subTest(what):
                 args = ["summary", "tests", self.first_with(kept), "--dir", "build-ci/",
                         "--status", str(status)]
                 if second:
                     args += ["--second", os.path.join(FIXTURES, "second.xml")]
-                if readme is not None:
-                    with open(self.path("README.md"), "w", encoding="utf-8") as f:
-                        f.write(readme)
-                    args += ["--ci", self.path("README.md")]
+                if ci:
+                    args.append("--ci")
                 run = self.report(*args)
                 self.assertEqual(run.returncode, code, run.stdout + run.stderr)
                 for line in lines:
@@ -173,6 +158,13 @@ class Run(unittest.TestCase):
         self.assertEqual(run.returncode, 1, run.stdout)
         self.assertEqual(set(runs.values()), {1})
         self.assertIn("  tests: live_flaky failed", summary)
+
+    def test_ci_fails_a_skip(self):
+        # As tools/run-tests calls it in CI: the skip counts as a failure.
+        run, _, summary = self.suite("--retry-live", "--ci")
+        self.assertEqual(run.returncode, 1, run.stdout)
+        self.assertEqual(summary[0], "tests:      2 passed, 4 failed, 0 skipped")
+        self.assertIn("  tests: live_skip skipped: weston is not installed (fails in CI)", summary)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,5 @@
 // pelmo-driver: plays the real game window on Qt's offscreen platform from a script read on
-// standard input, one command a line. See the README's development section. The language and
+// standard input, one command a line. See docs/testing.md. The language and
 // the dump are shared with the page's driver (script.h); here are only Qt's clicks and keys.
 #include <QApplication>
 

@@ -54,7 +54,7 @@ class Session {
   Parsed Parse(const std::string& line, int lineNo);
 
   void QueueAnswer(bool yes) { answers_.push_back(yes); }
-  // The next "Start" draws exactly these card numbers (see the README's driver section).
+  // The next "Start" draws exactly these card numbers (see docs/testing.md, pelmo-driver).
   void QueueOrder(const std::vector<int>& order);
   // The same from the numbers as they follow "order" in a script, checked as that line is:
   // an error message, and nothing queued, unless each card number comes exactly once.
