@@ -40,7 +40,7 @@ class WebForm : public ui::FormCore<WebControl, WebButton> {
 
   void Announce(const std::string& text) override;
 
-  // A key pressed anywhere on the page (see the README's keyboard section).
+  // A key pressed anywhere on the page (the keys: data/man/d_pelmo.6, docs/development.md).
   void KeyPress(const Key& key);
   // Brings the frames and the page's focus up to date with the form, and hands a screen reader
   // the event's sentences; after every event.

@@ -48,7 +48,7 @@ if head=$(git -C "$source_dir" rev-parse --verify -q HEAD); then
   git -C "$copy" update-ref HEAD "$head"
 fi
 
-# Built in a folder of another name, with the README's command for the package; tests and
+# Built in a folder of another name, with the package's command (docs/packaging.md); tests and
 # benchmarks are not in the package.
 (cmake -S "$copy" -B "$copy/out" "$@" -DBUILD_TESTING=OFF -DPELMO_BENCHMARKS=OFF &&
   cmake --build "$copy/out" && cmake --build "$copy/out" --target package) >"$scratch/build.log" 2>&1 ||
