@@ -184,12 +184,9 @@ size_of() {
 
 # Double-clicks the middle of a window's title bar, which maximises a window under openbox.
 double_click_title() {
-  local info x y w
-  info=$(xwininfo -id "$1")
-  x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-  y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-  w=$(awk '/^  Width:/ {print $NF}' <<<"$info")
-  xdotool mousemove $((x + w / 2)) $((y - 10)) click --repeat 2 --delay 80 1
+  local x y w
+  read -r x y w < <(title_bar "$1")
+  xdotool mousemove $((x + w / 2)) "$y" click --repeat 2 --delay 80 1
 }
 
 # Drags a box below the game window, so that the window shows whole behind it.

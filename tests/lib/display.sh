@@ -59,13 +59,21 @@ stop_processes() {
   wait 2>/dev/null || true
 }
 
-# click_close_box WINDOW: clicks the close box at the right end of the window's title bar, as a
-# person does (needs the window manager). The caller waits for what the click should bring.
-click_close_box() {
+# title_bar WINDOW: "LEFT ROW WIDTH" of the window's title bar, which the window manager draws
+# above its client area: the client area's left edge, a row of the title bar and its width.
+title_bar() {
   local info x y w
   info=$(xwininfo -id "$1")
   x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
   y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
   w=$(awk '/^  Width:/ {print $NF}' <<<"$info")
-  xdotool mousemove $((x + w - 10)) $((y - 10)) click 1
+  echo "$x $((y - 10)) $w"
+}
+
+# click_close_box WINDOW: clicks the close box at the right end of the window's title bar, as a
+# person does (needs the window manager). The caller waits for what the click should bring.
+click_close_box() {
+  local x y w
+  read -r x y w < <(title_bar "$1")
+  xdotool mousemove $((x + w - 10)) "$y" click 1
 }
