@@ -2,8 +2,10 @@
 // The page's first visit on a slow phone's link, in headless Chromium: 150 ms latency,
 // 1.6 Mbit/s down, 750 kbit/s up, the CPU four times slower. Medians of RUNS fresh visits of:
 //   - the first contentful paint, and when the line saying the page loads is painted;
-//   - the rules question open (#box[open]), and the page's load event (after which the service
-//     worker starts fetching the whole site);
+//   - the rules question shown and answerable (#box open, not hidden: the page's first screen),
+//     the largest contentful paint and its element, the program's start (which takes the
+//     question over), and the page's load event (after which the service worker starts
+//     fetching the whole site);
 //   - the bytes that came before the question (headers and bodies as sent), and which files.
 // Measurement only; nothing here passes or fails.
 // With --trace, when each file was asked for and came, and the page's own start marks.
@@ -75,7 +77,7 @@ function serveWeb(folder) {
 
 // Before any script of the page: when the question opens, on the page's clock.
 const watchQuestion = `new MutationObserver((_, observer) => {
-  if (!document.querySelector("#box[open]")) return;
+  if (!document.querySelector("#box[open]:not([hidden])")) return;
   window.benchQuestionAt = performance.now();
   observer.disconnect();
 }).observe(document, { subtree: true, childList: true, attributes: true });
@@ -93,12 +95,17 @@ function readings() {
   const paint = performance.getEntriesByName("first-contentful-paint")[0];
   const navigation = performance.getEntriesByType("navigation")[0];
   const words = window.benchPaints.find((entry) => entry.id === "loading");
+  const largest = window.benchPaints.at(-1);
+  const started = performance.getEntriesByName("start:program-started")[0];
   const before = [navigation, ...performance.getEntriesByType("resource")]
       .filter((entry) => entry.responseEnd <= question);
   return {
     paint: paint?.startTime,
     words: words?.at,
     question,
+    largest: largest?.at,
+    largestId: largest?.id,
+    started: started?.startTime,
     load: navigation.loadEventStart || undefined,
     bytes: before.reduce((sum, entry) => sum + entry.transferSize, 0),
     files: before.map((entry) => new URL(entry.name).pathname.slice(1) || "index.html"),
@@ -124,6 +131,7 @@ async function visit(browser, origin) {
   await page.goto(`${origin}/`);
   await page.waitForFunction(() => window.benchQuestionAt !== undefined, null, { timeout: 60000 });
   await page.waitForFunction(() => document.readyState === "complete", null, { timeout: 60000 });
+  await page.waitForFunction(() => window.pelmo?.state?.() === "box", null, { timeout: 60000 });
   const result = await page.evaluate(readings);
   await context.close();
   return result;
@@ -147,7 +155,9 @@ async function main() {
                 `750 kbit/s up, CPU / ${CpuSlowdown}; medians from navigation`);
     console.log(`first contentful paint          ${ms(at("paint"))}`);
     console.log(`loading line painted            ${ms(at("words"))}`);
-    console.log(`rules question open             ${ms(at("question"))}`);
+    console.log(`rules question shown            ${ms(at("question"))}`);
+    console.log(`largest contentful paint        ${ms(at("largest"))}   (${results.at(-1).largestId || "?"})`);
+    console.log(`program started, took it over   ${ms(at("started"))}`);
     console.log(`load event                      ${ms(at("load"))}`);
     console.log(`bytes before the question       ${(at("bytes") / 1024).toFixed(1).padStart(5)} KB`);
     const last = results[results.length - 1];

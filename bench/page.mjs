@@ -2,8 +2,10 @@
 // The page's weight and start-up in headless Chromium against a local server:
 //   - every file the game's page loads on a first visit, each gzip -9, and their sum;
 //   - every file of the site, each gzip -9, against the most one file may weigh;
-//   - the time from navigation to the rules question (#box[open]), beside a blank page that
-//     loads an empty module built with the same emscripten and flags, taking turns; medians;
+//   - the time from navigation to the rules question shown and answerable (#box open and not
+//     hidden: the page's first screen, once its script has fitted it and takes the answer for
+//     the program), beside a blank page that loads an empty module built with the same
+//     emscripten and flags, taking turns; medians; and the first contentful paint;
 //   - where the game's time goes: the steps of its start (the page's marks, platform/web/page/gate.js, the files' arrival).
 // Usage: bench/page.mjs [SITE] [RUNS]   (SITE: build-web/site; RUNS: 15)
 import { existsSync, readdirSync, readFileSync } from "node:fs";
@@ -19,7 +21,9 @@ const site = path.resolve(process.argv[2] ?? path.join(root, "build-web/site"));
 const runs = Number(process.argv[3] ?? 15);
 const WeightGoal = 500 * 1024;
 const FileGoal = 400 * 1024;
-const TimeGoal = 1.5;
+const TimeGoal = 1.0;
+// The rules question, shown and answerable.
+const Question = "#box[open]:not([hidden])";
 
 // The blank page, which the page's build links beside the site with the site's programs' own
 // options (bench/CMakeLists.txt).
@@ -54,6 +58,8 @@ function steps() {
     if (entry.name.startsWith("start:")) at[entry.name.slice(6)] = entry.startTime;
   }
   at["page read (DOMContentLoaded)"] = navigation.domContentLoadedEventEnd || undefined;
+  const painted = performance.getEntriesByName("first-contentful-paint")[0];
+  if (painted) at["first contentful paint"] = painted.startTime;
   return at;
 }
 
@@ -64,8 +70,12 @@ async function timeOnce(browser, url, selector) {
   const page = await context.newPage();
   await page.addInitScript(markWhen(selector));
   await page.goto(url);
-  await page.waitForFunction(() => window.benchReadyAt !== undefined, null, { timeout: 30000 });
+  await page.waitForFunction(() => window.benchReadyAt !== undefined, null, { timeout: 30000 })
+      .catch((error) => { throw new Error(`${url}: ${error.message}`); });
   const elapsed = await page.evaluate(() => window.benchReadyAt);
+  // The trace's later steps too: the program's start, which takes the question over.
+  await page.waitForFunction(() => !document.getElementById("box") || window.pelmo?.state?.() !== undefined, null,
+                             { timeout: 30000 }).catch(() => {});
   const trace = await page.evaluate(steps);
   await context.close();
   return { elapsed, trace };
@@ -89,7 +99,7 @@ async function firstVisitFiles(browser, origin) {
   });
   const page = await context.newPage();
   await page.goto(`${origin}/index.html`, { waitUntil: "networkidle" });
-  await page.waitForSelector("#box[open]");
+  await page.waitForSelector(Question);
   await page.waitForLoadState("networkidle");
   await context.close();
   if (missing.size) console.log(`not found on the server: ${[...missing].sort().join(" ")}`);
@@ -143,7 +153,7 @@ async function main() {
     const blankTimes = [];
     const traces = [];
     for (let run = 0; run < runs; run += 1) {
-      const result = await timeOnce(browser, `${game.origin}/index.html`, "#box[open]");
+      const result = await timeOnce(browser, `${game.origin}/index.html`, Question);
       gameTimes.push(result.elapsed);
       traces.push(result.trace);
       blankTimes.push((await timeOnce(browser, `${blank.origin}/blank_page.html`, "body[data-ready]")).elapsed);
@@ -156,11 +166,11 @@ async function main() {
       .map((name) => traces.map((t) => t[name]).filter((v) => v !== undefined))
       .map((values, i) => [names[i], values.length > runs / 2 ? median(values) : undefined])
       .filter(([, ms]) => ms !== undefined);
-    rows.push(["rules question open", median(gameTimes)]);
+    rows.push(["rules question shown, answerable", median(gameTimes)]);
     rows.sort((a, b) => a[1] - b[1]);
     for (const [name, ms] of rows) console.log(`${name.padEnd(36)} ${ms.toFixed(1).padStart(7)}`);
     console.log(`\n== navigation to ready, median of ${runs} runs taking turns (headless Chromium)`);
-    console.log(`game: rules question open  ${median(gameTimes).toFixed(1).padStart(7)} ms`);
+    console.log(`game: rules question shown ${median(gameTimes).toFixed(1).padStart(7)} ms`);
     console.log(`blank page: module ready   ${median(blankTimes).toFixed(1).padStart(7)} ms`);
     console.log(`ratio                      ${ratio.toFixed(2).padStart(7)}     (goal: at most ${TimeGoal})`);
   } finally {

@@ -93,13 +93,15 @@ function(pelmo_web_assets SITE_DIR)
   file(WRITE "${styles_list}" "${list_text}")
   add_custom_command(OUTPUT "${stamp}"
     COMMAND "${CMAKE_COMMAND}" -E rm -rf "${export}"
-    COMMAND "${PELMO_WEB_EXPORT}" "${export}" ${templates}
+    # The first screens come from the start-up run on the site's own card files.
+    COMMAND "${PELMO_WEB_EXPORT}" --cards "${PROJECT_SOURCE_DIR}/data" "${export}" ${templates}
     # Debian's python3, which has fontTools (the script says so on its first line).
     COMMAND "${PROJECT_SOURCE_DIR}/tools/web-fonts" "${PELMO_FONT_DIR}" "${export}"
     COMMAND "${CMAKE_COMMAND}" -DSITE_DIR=${export} -DSTYLES_LIST=${styles_list}
             -P "${PROJECT_SOURCE_DIR}/cmake/scripts/webstyles.cmake"
     COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
     DEPENDS "${PELMO_WEB_EXPORT}" "${PROJECT_SOURCE_DIR}/tools/web-fonts" ${templates}
+            "${PROJECT_SOURCE_DIR}/data/werte.txt" "${PROJECT_SOURCE_DIR}/data/sorten.txt"
             "${PROJECT_SOURCE_DIR}/cmake/scripts/webstyles.cmake" ${styles}
     COMMENT "Pages, pictures, icons and fonts for the site")
   add_custom_target(web_pictures ALL DEPENDS "${stamp}")

@@ -18,6 +18,20 @@ namespace platform {
 
 enum class DialogKind { Question, Message, Error };
 
+// The kind by the name the page's boxes and its first screen know it by: "question",
+// "message" or "error".
+constexpr const char* DialogKindName(DialogKind kind) {
+  switch (kind) {
+    case DialogKind::Question:
+      return "question";
+    case DialogKind::Message:
+      return "message";
+    case DialogKind::Error:
+      break;
+  }
+  return "error";
+}
+
 // Given a box's kind and its text (the question, the message or the error as shown), answers
 // it at once: true for Yes. The answer of a message or error box is ignored.
 using DialogResponder = std::function<bool(DialogKind kind, const std::string& text)>;

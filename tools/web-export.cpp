@@ -5,22 +5,28 @@
 // same pictures as the desktop draws them, FOLDER/NAME.png, to compare with a browser's.
 // It also writes the design's style sheets (design-pelmo.css, design-flashpic.css) and the
 // driver's design.json, and each TEMPLATE (a page's shell, the manifest) into SITE-FOLDER
-// under its own name with its {{...}} markers filled from the design.
-// Usage: web-export SITE-FOLDER [TEMPLATE...] | web-export --png FOLDER
+// under its own name with its {{...}} markers filled from the design and from each window's
+// first screen: what its start-up leaves on the screen, run here by the program's own code on
+// the card files in CARDS (the current folder without --cards), as the page shows it from its
+// first paint.
+// Usage: web-export [--cards CARDS] SITE-FOLDER [TEMPLATE...] | web-export --png FOLDER
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -29,10 +35,14 @@
 #include "colour.h"
 #include "design.h"
 #include "designpictures.h"
+#include "dialogs.h"
 #include "drawing.h"
+#include "flashpicform.h"
 #include "fonts.h"
+#include "form1.h"
 #include "picture.h"
 #include "pictures.h"
+#include "runhandler.h"
 #include "webpage.h"
 
 namespace {
@@ -146,15 +156,98 @@ bool WriteText(const QString& file, const std::string& text) {
              static_cast<qint64>(text.size());
 }
 
+// --- The first screens ---
+
+// What the form shows now: each control as it is, the box given (if any), and the button the
+// focus frame is round. A box holds the focus, and the table behind it frames none.
+template <class Form>
+webpage::FirstScreen ScreenOf(Form& form, const std::optional<webpage::FirstBox>& box) {
+  form.Widget().activateWindow();
+  QApplication::processEvents();
+  webpage::FirstScreen first;
+  for (const platform::TControl* control : form.Controls()) {
+    webpage::ControlState state;
+    state.visible = control->Visible();
+    if (const auto* label = dynamic_cast<const ui::Label*>(control)) state.text = label->Caption();
+    if (const auto* button = dynamic_cast<const ui::Button*>(control)) {
+      state.enabled = button->Enabled();
+      state.text = button->Caption();
+    }
+    first.controls[control->Name()] = state;
+  }
+  first.box = box;
+  if (!box && form.FocusFrameShows()) first.framed = form.FocusedButton()->Name();
+  return first;
+}
+
+// The page places every control by the design's style sheet: a start-up that moved one would
+// give a first screen unlike the program's.
+bool PlacedAsDesigned(const platform::TForm& form, const std::map<std::string, QPoint>& design) {
+  for (const platform::TControl* control : form.Controls()) {
+    const auto found = design.find(control->Name());
+    if (found != design.end() && found->second == QPoint(control->Left(), control->Top())) {
+      continue;
+    }
+    std::fprintf(stderr,
+                 "web-export: the start-up moves %s, but the page's first screen places it where "
+                 "the design does\n",
+                 control->Name().c_str());
+    return false;
+  }
+  return true;
+}
+
+// flashpic's start-up runs to its end, and the window shows, as the page's does.
+std::optional<webpage::FirstScreen> FlashpicFirstScreen() {
+  // Kept until the tool ends, past the application, which its widgets must not outlive.
+  flashpic::TForm1& form = *new flashpic::TForm1;
+  platform::Finish(form.FormCreate());
+  form.ShowAndFocus();
+  std::map<std::string, QPoint> design;
+  for (const flashpic::Place& p : {flashpic::Image1Place, flashpic::Button1Place}) {
+    design[p.name] = QPoint(p.left, p.top);
+  }
+  if (!PlacedAsDesigned(form, design)) return std::nullopt;
+  return ScreenOf(form, std::nullopt);
+}
+
+// The game's start-up with the card files in `cards` stops at its first box, which nobody
+// answers here: the form stays as the start-up leaves it, until the tool ends.
+std::optional<webpage::FirstScreen> GameFirstScreen(const QString& cards) {
+  std::optional<webpage::FirstBox> box;
+  const platform::ScopedDialogResponder waits(platform::DialogBoxes(
+      [&box](platform::DialogKind kind, const std::string& text, std::function<void(bool)>) {
+        if (!box) box = webpage::FirstBox{platform::DialogKindName(kind), text};
+      }));
+  const QString here = QDir::currentPath();
+  if (!QDir::setCurrent(cards)) {
+    std::fprintf(stderr, "web-export: no folder %s for the card files\n", qPrintable(cards));
+    return std::nullopt;
+  }
+  pelmo::window::TForm1& form = *new pelmo::window::TForm1;  // as flashpic's
+  platform::RunHandler([&form] { return form.FormCreate(); });
+  QDir::setCurrent(here);
+  if (!form.Visible()) form.ShowAndFocus();
+  std::map<std::string, QPoint> design;
+  for (const design::Control& c : design::Controls) design[design::NameOf(c)] = {c.left, c.top};
+  if (!PlacedAsDesigned(form, design)) return std::nullopt;
+  return ScreenOf(form, box);
+}
+
 // The page's own files that carry the design. A template that names no design value the tool
 // knows stops the build, saying which.
-bool WriteDesign(const QDir& site, const QStringList& templates) {
-  if (!site.mkpath(".") || !WriteText(site.filePath("design-pelmo.css"), webpage::GameStyle()) ||
-      !WriteText(site.filePath("design-flashpic.css"), webpage::FlashpicStyle()) ||
+bool WriteDesign(const QDir& site, const QStringList& templates, const QString& cards) {
+  const std::optional<webpage::FirstScreen> flashpicFirst = FlashpicFirstScreen();
+  const std::optional<webpage::FirstScreen> gameFirst =
+      flashpicFirst ? GameFirstScreen(cards) : std::nullopt;
+  if (!gameFirst) return false;
+  if (!site.mkpath(".") ||
+      !WriteText(site.filePath("design-pelmo.css"), webpage::GameStyle(*gameFirst)) ||
+      !WriteText(site.filePath("design-flashpic.css"), webpage::FlashpicStyle(*flashpicFirst)) ||
       !WriteText(site.filePath("design.json"), webpage::DriverDescription())) {
     return false;
   }
-  const webpage::Markers markers = webpage::DesignMarkers();
+  const webpage::Markers markers = webpage::DesignMarkers(*gameFirst, *flashpicFirst);
   for (const QString& name : templates) {
     QFile in(name);
     if (!in.open(QIODevice::ReadOnly)) {
@@ -195,17 +288,27 @@ bool WritePngs(const QDir& folder) {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication application(argc, argv);
+  QApplication application(argc, argv);
   const bool png = argc == 3 && std::strcmp(argv[1], "--png") == 0;
-  if (argc < 2 || (std::strcmp(argv[1], "--png") == 0 && !png)) {
-    std::fprintf(stderr, "usage: web-export SITE-FOLDER [TEMPLATE...] | web-export --png FOLDER\n");
+  QString cards = QDir::currentPath();
+  int first = 1;
+  if (!png && argc > 2 && std::strcmp(argv[1], "--cards") == 0) {
+    cards = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
+    first = 3;
+  }
+  if (argc <= first || (std::strcmp(argv[1], "--png") == 0 && !png)) {
+    std::fprintf(stderr,
+                 "usage: web-export [--cards CARDS] SITE-FOLDER [TEMPLATE...] | "
+                 "web-export --png FOLDER\n");
     return 2;
   }
   fonts::RegisterEmbeddedFonts();
-  const QString target = QString::fromLocal8Bit(png ? argv[2] : argv[1]);
+  const QString target = QDir(QString::fromLocal8Bit(png ? argv[2] : argv[first])).absolutePath();
   QStringList templates;
-  for (int i = 2; !png && i < argc; ++i) templates << QString::fromLocal8Bit(argv[i]);
-  if (png ? WritePngs(target) : WriteDesign(target, templates) && WriteSite(target)) return 0;
+  for (int i = first + 1; !png && i < argc; ++i) templates << QString::fromLocal8Bit(argv[i]);
+  if (png ? WritePngs(target) : WriteDesign(target, templates, cards) && WriteSite(target)) {
+    return 0;
+  }
   std::fprintf(stderr, "web-export: cannot write into %s\n", qPrintable(target));
   return 1;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Unit1.h"
+#include "answerwords.h"
 #include "design.h"
 #include "gamewindow.h"
 #include "json.h"
@@ -56,20 +57,30 @@ std::string PictureElement(const std::string& id, const std::string& picture,
          Html(name) + "\" tabindex=\"-1\"" + hidden + ">" + image + "></div>";
 }
 
-std::string ButtonElement(const std::string& id, std::string_view caption, const std::string& font,
-                          bool visible) {
+std::string ButtonElement(const std::string& id, const std::string& caption,
+                          const std::string& font, const ControlState& state) {
   return "<button type=\"button\" id=\"" + id + "\" class=\"control button " + font + "\"" +
-         (visible ? "" : " hidden") + ">" + Html(caption) + "</button>";
+         (state.enabled ? "" : " aria-disabled=\"true\"") + (state.visible ? "" : " hidden") + ">" +
+         Html(caption) + "</button>";
 }
 
-std::string GameTable() {
+// The control's state on the first screen; every control has one (web-export).
+const ControlState& StateOf(const FirstScreen& first, const std::string& id) {
+  static const ControlState none;
+  const auto found = first.controls.find(id);
+  return found == first.controls.end() ? none : found->second;
+}
+
+// The designed controls, each as the start-up leaves it.
+std::string GameTable(const FirstScreen& first) {
   std::string out;
   for (const design::Control& c : design::Controls) {
     const std::string id = design::NameOf(c);
+    const ControlState& state = StateOf(first, id);
     switch (c.kind) {
       case design::Kind::Image:
         out += PictureElement(id, design::PictureName(c), pelmo::window::AccessibleNameFor(c),
-                              c.picture == design::Picture::Face, c.visible);
+                              c.picture == design::Picture::Face, state.visible);
         break;
       case design::Kind::Label:
         // The status line lies on the table itself, and its sentences are said through the
@@ -77,10 +88,10 @@ std::string GameTable() {
         out +=
             "<div id=\"" + id + "\" class=\"control label " + FontClass(c.font) +
             (pelmo::window::IsStatusLine(c) ? "\" role=\"status\" aria-live=\"off\"" : " note\"") +
-            (c.visible ? "" : " hidden") + ">" + Html(c.text) + "</div>";
+            (state.visible ? "" : " hidden") + ">" + Html(state.text) + "</div>";
         break;
       case design::Kind::Button:
-        out += ButtonElement(id, c.text, FontClass(c.font), c.visible);
+        out += ButtonElement(id, state.text, FontClass(c.font), state);
         break;
     }
     out += "\n";
@@ -88,11 +99,61 @@ std::string GameTable() {
   return out;
 }
 
-std::string FlashpicTable() {
-  return PictureElement(flashpic::Image1Place.name, flashpic::DrawingName, "", false, true) + "\n" +
-         ButtonElement(flashpic::Button1Place.name, flashpic::Button1Caption,
-                       FontClass(design::Font::Default11), true) +
+std::string FlashpicTable(const FirstScreen& first) {
+  const ControlState& image = StateOf(first, flashpic::Image1Place.name);
+  const ControlState& button = StateOf(first, flashpic::Button1Place.name);
+  return PictureElement(flashpic::Image1Place.name, flashpic::DrawingName, "", false,
+                        image.visible) +
+         "\n" +
+         ButtonElement(flashpic::Button1Place.name, button.text, FontClass(design::Font::Default11),
+                       button) +
          "\n";
+}
+
+std::string Px(int value) { return std::to_string(value) + "px"; }
+
+// The start-up's box, which the page's script opens as the modal box it is, in the reader's
+// language, before the first paint; the program takes it over once it asks the same. A
+// question's buttons carry the words of every language the program speaks
+// (platform/answerwords.h), and the English ones for any other.
+std::string BoxAttributes(const FirstScreen& first) {
+  if (!first.box) return "";
+  const bool question = first.box->kind == "question";
+  std::string words = "{";
+  for (const ui::AnswerWords& w : ui::AnswerWordsTable) {
+    words += (words.size() > 1 ? "," : "") + driver::JsonString(w.language) + ":[" +
+             driver::JsonString(w.yes) + "," + driver::JsonString(w.no) + "]";
+  }
+  words += "}";
+  return " data-first data-kind=\"" + first.box->kind + "\"" +
+         (question ? " aria-labelledby=\"box-text\"" : "") + " data-words=\"" + Html(words) +
+         "\" data-words-else=\"en\"";
+}
+
+// The English words, which the page's script replaces by the reader's before the box shows.
+std::string BoxWord(bool yes) {
+  const ui::AnswerWords& english = *ui::FindAnswerWords("en");
+  return Html(yes ? english.yes : english.no);
+}
+
+std::string FocusFrameAttributes(const FirstScreen& first) {
+  return first.framed.empty() ? "class=\"frame\" hidden"
+                              : "class=\"frame first\" data-around=\"" + first.framed + "\"";
+}
+
+// The first screen's focus frame, round its button: the program draws it the same once it runs.
+std::string FirstFrameRule(const FirstScreen& first, int left, int top, int width, int height) {
+  if (first.framed.empty()) return "";
+  return "#focus-frame.first { left: " + Px(left) + "; top: " + Px(top) + "; width: " + Px(width) +
+         "; height: " + Px(height) + "; }\n";
+}
+
+void AddWindow(Markers& markers, const std::string& window, const FirstScreen& first) {
+  markers[window + ".box"] = BoxAttributes(first);
+  markers[window + ".box.text"] = first.box ? Html(first.box->text) : "";
+  markers[window + ".box.yes"] = BoxWord(true);
+  markers[window + ".box.no"] = BoxWord(false);
+  markers[window + ".focusframe"] = FocusFrameAttributes(first);
 }
 
 std::string Hex(platform::Rgb colour) {
@@ -100,8 +161,6 @@ std::string Hex(platform::Rgb colour) {
   std::snprintf(hex, sizeof hex, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
   return hex;
 }
-
-std::string Px(int value) { return std::to_string(value) + "px"; }
 
 std::string PlaceRule(const std::string& id, int left, int top, int width, int height) {
   return "#" + id + " { --left: " + Px(left) + "; --top: " + Px(top) + "; --width: " + Px(width) +
@@ -146,18 +205,21 @@ std::string SizeAttributes(int width, int height) {
   return out + '"';
 }
 
-Markers DesignMarkers() {
-  return {
+Markers DesignMarkers(const FirstScreen& game, const FirstScreen& flashpic) {
+  Markers markers = {
       {"pelmo.title", Html(design::Caption)},
       {"pelmo.title.json", driver::JsonString(design::Caption)},
-      {"pelmo.table", GameTable()},
+      {"pelmo.table", GameTable(game)},
       {"pelmo.ground", Hex(design::Ground)},
       {"pelmo.size", SizeAttributes(design::ClientWidth, design::ClientHeight)},
       {"flashpic.title", Html(flashpic::Caption)},
-      {"flashpic.table", FlashpicTable()},
+      {"flashpic.table", FlashpicTable(flashpic)},
       {"flashpic.ground", Hex(flashpic::Ground)},
       {"flashpic.size", SizeAttributes(flashpic::ClientWidth, flashpic::ClientHeight)},
   };
+  AddWindow(markers, "pelmo", game);
+  AddWindow(markers, "flashpic", flashpic);
+  return markers;
 }
 
 bool Fill(const std::string& text, const Markers& markers, std::string& out, std::string& error) {
@@ -182,19 +244,23 @@ bool Fill(const std::string& text, const Markers& markers, std::string& out, std
   return true;
 }
 
-std::string GameStyle() {
+std::string GameStyle(const FirstScreen& first) {
   std::string out = StyleHeader(design::ClientWidth, design::ClientHeight, design::Ground) +
                     ":root { --note: " + Hex(design::NoteGround) + "; }\n";
   for (const design::Control& c : design::Controls) {
     out += PlaceRule(design::NameOf(c), c.left, c.top, c.width, c.height);
+    if (design::NameOf(c) == first.framed) {
+      out += FirstFrameRule(first, c.left, c.top, c.width, c.height);
+    }
   }
   return out;
 }
 
-std::string FlashpicStyle() {
+std::string FlashpicStyle(const FirstScreen& first) {
   std::string out = StyleHeader(flashpic::ClientWidth, flashpic::ClientHeight, flashpic::Ground);
   for (const flashpic::Place& p : {flashpic::Image1Place, flashpic::Button1Place}) {
     out += PlaceRule(p.name, p.left, p.top, p.width, p.height);
+    if (p.name == first.framed) out += FirstFrameRule(first, p.left, p.top, p.width, p.height);
   }
   return out;
 }

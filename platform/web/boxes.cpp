@@ -44,18 +44,6 @@ std::function<void(DialogKind, const std::string&)>& Observer() {
   return observer;
 }
 
-const char* KindName(DialogKind kind) {
-  switch (kind) {
-    case DialogKind::Question:
-      return "question";
-    case DialogKind::Message:
-      return "message";
-    case DialogKind::Error:
-      break;
-  }
-  return "error";
-}
-
 // The question stands alone as the box's heading; the others carry the program's name above.
 void OpenBox(DialogKind kind, const std::string& text, std::function<void(bool)> answered) {
   if (Observer()) Observer()(kind, text);
@@ -64,7 +52,7 @@ void OpenBox(DialogKind kind, const std::string& text, std::function<void(bool)>
   OpenKind() = kind;
   const std::string title = kind == DialogKind::Question ? "" : ApplicationTitle();
   const ui::AnswerWords& words = Words();
-  dom::OpenBox(KindName(kind), title, text, std::string(words.yes), std::string(words.no));
+  dom::OpenBox(DialogKindName(kind), title, text, std::string(words.yes), std::string(words.no));
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ void WebControl::Click() {
   RunHandler(onClick_, [this] { form_.Handled(); });
 }
 
+void WebControl::Claim() const { dom::Claim(name_, !visible_, dom::NoDisabled, nullptr); }
+
 WebImage::WebImage(WebForm& form, std::string name, const dom::Rect& place, bool visible)
     : WebControl(form, std::move(name), place, visible) {}
 
@@ -46,6 +48,8 @@ void WebLabel::SetCaption(const std::string& caption) {
   dom::SetText(Name(), caption_);
 }
 
+void WebLabel::Claim() const { dom::Claim(Name(), !Visible(), dom::NoDisabled, &caption_); }
+
 WebButton::WebButton(WebForm& form, std::string name, const dom::Rect& place, std::string caption,
                      bool visible)
     : WebControl(form, std::move(name), place, visible), caption_(std::move(caption)) {}
@@ -59,5 +63,7 @@ void WebButton::SetEnabled(bool enabled) {
 void WebButton::Click() {
   if (CanBePressed()) WebControl::Click();
 }
+
+void WebButton::Claim() const { dom::Claim(Name(), !Visible(), enabled_ ? 0 : 1, &caption_); }
 
 }  // namespace platform::web

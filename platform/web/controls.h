@@ -32,6 +32,9 @@ class WebControl : public virtual ui::Control {
   // Runs the click handler as a mouse click on the control would; errors end in the error box,
   // and the form hears that a handler ran.
   void Click() override;
+  // Writes the control's whole state into its element, which shows it already unless the
+  // page's first screen drifted from the program (see WebForm::ShowAndFocus).
+  virtual void Claim() const;
 
  protected:
   // The element already shows the control as designed, visible or not.
@@ -59,6 +62,7 @@ class WebLabel final : public WebControl, public ui::Label {
            bool visible);
   const std::string& Caption() const override { return caption_; }
   void SetCaption(const std::string& caption) override;
+  void Claim() const override;
 
  private:
   std::string caption_;
@@ -74,6 +78,7 @@ class WebButton final : public WebControl, public ui::Button {
   void SetEnabled(bool enabled) override;
   std::string Caption() const override { return caption_; }
   void Click() override;
+  void Claim() const override;
   bool CanBePressed() const { return Visible() && Enabled(); }
 
  private:

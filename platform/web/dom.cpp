@@ -32,6 +32,10 @@ EM_JS(void, JsFrame, (const char* frame, int shown, int left, int top, int width
 });
 EM_JS(void, JsSpeak, (const char* text), { Page.speak(UTF8ToString(text)); });
 EM_JS(void, JsShow, (), { Page.show(); });
+EM_JS(void, JsClaim, (const char* id, int hidden, int disabled, const char* text), {
+  Page.claim(UTF8ToString(id), !!hidden, disabled < 0 ? null : !!disabled,
+             text ? UTF8ToString(text) : null);
+});
 EM_JS(void, JsEnd, (), { Page.end(); });
 EM_JS(void, JsOpenBox, (const char* kind, const char* title, const char* text,
                         const char* yes, const char* no), {
@@ -65,6 +69,10 @@ void Frame(const std::string& frame, const Rect* around) {
 void Speak(const std::string& text) { JsSpeak(Utf8(text).c_str()); }
 void Show() { JsShow(); }
 void End() { JsEnd(); }
+
+void Claim(const std::string& id, bool hidden, int disabled, const std::string* text) {
+  JsClaim(id.c_str(), hidden, disabled, text ? Utf8(*text).c_str() : nullptr);
+}
 
 void OpenBox(const char* kind, const std::string& title, const std::string& text,
              const std::string& yes, const std::string& no) {

@@ -27,6 +27,10 @@ void Frame(const std::string& frame, const Rect* around);
 void Speak(const std::string& text);
 // The table shows; before this the page holds only what a box puts over it.
 void Show();
+// Sets the element to the control's whole state where it differs: hidden or not, greyed or not
+// (NoDisabled for a control that is no button), and its text (nullptr for none).
+inline constexpr int NoDisabled = -1;
+void Claim(const std::string& id, bool hidden, int disabled, const std::string* text);
 // The program has ended: the table goes and the page says so.
 void End();
 

@@ -8,8 +8,12 @@
 
 namespace platform::web {
 
+// The page's first screen showed the window already, as the start-up leaves it (written at
+// build time by the program's own code); each control now writes its state over it, which
+// changes nothing unless the two drifted apart, and then the program's stands.
 void WebForm::ShowAndFocus() {
   shown_ = true;
+  for (const auto& control : controls_) control->Claim();
   dom::Show();
   keyboard_.FocusFirstButton();
 }

@@ -213,8 +213,12 @@ def play(opened, url=None):
     hear_box("the rules question", opened, "Wil jij de spelregel lezen?", timeout=90)
     doc = document()
     caught_up()
-    # The focus comes to "Start" once the start-up has ended; a key before then is dropped.
+    # The focus comes to "Start" once the question is answered, by the program once it runs.
     hear("the focus on Start", act("n"), lambda t: "Start push button" in t)
+    # The first screen's box is the program's once it runs: the question was said once.
+    asked = [t for _, t in spoken_since(opened) if "Wil jij de spelregel lezen?" in t]
+    if len(asked) != 1:
+        fail(f"Orca said the rules question {len(asked)} times: {asked}")
     caught_up()
     dealt = act("space")
     page = read(doc, "six cards after \"Start\"", lambda p: len(p.hand()) == 6)

@@ -23,6 +23,7 @@ void Frame(const std::string& frame, const Rect* around) {
 }
 void Speak(const std::string&) {}
 void Show() {}
+void Claim(const std::string&, bool, int, const std::string*) {}
 void End() { fakedom::Current().ended = true; }
 std::string Utf8(const std::string& latin1) { return latin1; }
 

@@ -64,6 +64,16 @@ function speak(text) {
   byId('speech').replaceChildren(sentence);
 }
 
+// The program's state of a control, written where the element shows another: the first
+// screen's markup shows the program's, unless the two drifted apart.
+function claim(id, hidden, disabled, text) {
+  const control = byId(id);
+  if (control.hidden !== hidden) setHidden(id, hidden);
+  const greyed = control.getAttribute('aria-disabled') === 'true';
+  if (disabled !== null && greyed !== disabled) setDisabled(id, disabled);
+  if (text !== null && control.textContent !== text) setText(id, text);
+}
+
 function show() {
   byId('stage').hidden = false;
   fit();

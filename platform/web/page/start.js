@@ -1,35 +1,31 @@
-// The start: the program's runtime set up, the page's elements waited for, and the program
-// started once its code and files have come.
+// The start: the first screen shown, the program's runtime set up, and the program started
+// once its code and files have come.
 
-// The page's elements are there once the document is read; main waits for them.
-function setUpPage() {
+// The first screen, as the page's markup holds it (the table as the program's start-up leaves
+// it, and the box it waits in), fitted to the window and shown before the first paint: this
+// script runs at the end of the page, once its elements are read, and the markup holds the
+// first screen back until then.
+function showFirstScreen(driver) {
   setUpBox();
   setUpTable();
+  byId('stage').hidden = false;
+  byId('loading').hidden = false;
   fit();
+  showFirstBox(driver);
+  const framed = byId('focus-frame');
+  if (framed.classList.contains('first')) focus(framed.dataset.around);
 }
 
-function awaitPage() {
-  if (document.readyState !== 'loading') return setUpPage();
-  mark('waits-for-page');
-  Module.addRunDependency('page');
-  document.addEventListener('DOMContentLoaded', () => {
-    setUpPage();
-    Module.removeRunDependency('page');
-  });
-}
-
-// Runs from the page's <head> as soon as it has come (async), named by the script's
-// data-program and data-files: the program, its code and the files it reads load while the
-// rest of the page is read.
+// Runs at the end of the page, named by the script's data-program and data-files: the program,
+// its code and the files it reads, which the page's head asked for early, load meanwhile.
 function start(script) {
   mark('script');
   const {program, files = ''} = script.dataset;
   programName = script.dataset.name || document.title;
   const driver = new URLSearchParams(location.search).has('driver');
-  whenRead(() => {
-    mark('page-read');
-    byId('restart').addEventListener('click', restart);
-  });
+  showFirstScreen(driver);
+  mark('first-screen');
+  byId('restart').addEventListener('click', restart);
   const lacking = missing();
   if (lacking) return fail(lacking, `${lacking}: cannot run here`);
   const code = document.createElement('script');
@@ -43,7 +39,6 @@ function start(script) {
       mark('program-loaded');
       loaded = true;
       awaitFiles(fetched);
-      awaitPage();
     }],
     // After main, which builds the window.
     postRun: [() => {
@@ -51,7 +46,11 @@ function start(script) {
       ready = true;
       handFiles();
       expose(driver);
-      if (!driver) window.pelmo.create();
+      // What the player did on the first screen is done now, as the program would have done it.
+      if (!driver) {
+        window.pelmo.create();
+        replayTable();
+      }
       endLoading();
       // A page played by a driver keeps to the network: each run sees the files on the server.
       if (!driver) registerWorker();

@@ -22,6 +22,29 @@ function browserKey(event, key) {
   if (key === ' ' || key === 'Enter') event.preventDefault();
 }
 
+// Before the program runs its rules cannot say which keys it takes: those it may take (a
+// character, Enter, Tab or Escape, without Ctrl, Alt or Meta) wait for it, and do then what
+// they would have done; the browser's own (its commands, the function keys) go on at once.
+function waitsForProgram(event) {
+  const key = keyOf(event);
+  return !event.ctrlKey && !event.altKey && !event.metaKey &&
+         (key.length === 1 || key === 'Enter' || key === 'Tab' || key === 'Escape');
+}
+
+// What the player does on the table before the program runs: done once it has started, in
+// order (start.js), as if done then.
+let earlyOnTable = [];
+
+// An event for the program: now, or once it has started.
+function toProgram(name, types, args) {
+  if (ready) run(name, types, args);
+  else earlyOnTable.push([name, types, args]);
+}
+
+function replayTable() {
+  for (const [name, types, args] of earlyOnTable.splice(0)) run(name, types, args);
+}
+
 // Whether the table takes the key from the browser: the program's rule says.
 function tableTakes(event) {
   return ready && !answer && !ended &&
@@ -30,6 +53,11 @@ function tableTakes(event) {
 }
 
 function tableKey(event) {
+  if (!ready && !ended && waitsForProgram(event)) {
+    event.preventDefault();
+    return toProgram('page_key', ['string', 'string', 'number'],
+                     [keyOf(event), modifiers(event), event.repeat ? 1 : 0]);
+  }
   if (!ready || answer || ended) return;
   const key = keyOf(event);
   if (!tableTakes(event)) return browserKey(event, key);
@@ -44,18 +72,18 @@ function setUpTable() {
   table.addEventListener('mousedown', (event) => event.preventDefault());
   table.addEventListener('pointerdown', (event) => {
     const control = event.target.closest('.control');
-    run('page_press', ['string'], [control ? control.id : '']);
+    toProgram('page_press', ['string'], [control ? control.id : '']);
   });
   table.addEventListener('click', (event) => {
     const control = event.target.closest('.control');
-    if (control) run('page_click', ['string'], [control.id]);
+    if (control) toProgram('page_click', ['string'], [control.id]);
   });
   // A long press on a card, a picture or the table opens no menu; the tap still clicks.
   byId('stage').addEventListener('contextmenu', (event) => event.preventDefault());
   document.addEventListener('keydown', tableKey);
   // A focused <button> would press itself on the release of Space or Enter.
   document.addEventListener('keyup', (event) => {
-    if (tableTakes(event)) event.preventDefault();
+    if (ready ? tableTakes(event) : waitsForProgram(event)) event.preventDefault();
   });
   addEventListener('resize', fit);
   addEventListener('load', fit);  // the page may be read before its style sheets have come

@@ -1,0 +1,2 @@
+// Ready once the module has run its main, as the game's page is once its window is built.
+var Module = { postRun: [() => document.body.setAttribute('data-ready', '')] };
