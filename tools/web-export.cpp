@@ -28,6 +28,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "Unit1.h"
@@ -199,8 +200,7 @@ bool PlacedAsDesigned(const platform::TForm& form, const std::map<std::string, Q
 
 // flashpic's start-up runs to its end, and the window shows, as the page's does.
 std::optional<webpage::FirstScreen> FlashpicFirstScreen() {
-  // Kept until the tool ends, past the application, which its widgets must not outlive.
-  flashpic::TForm1& form = *new flashpic::TForm1;
+  flashpic::TForm1 form;
   platform::Finish(form.FormCreate());
   form.ShowAndFocus();
   std::map<std::string, QPoint> design;
@@ -211,27 +211,32 @@ std::optional<webpage::FirstScreen> FlashpicFirstScreen() {
   return ScreenOf(form, std::nullopt);
 }
 
-// The game's start-up with the card files in `cards` stops at its first box, which nobody
-// answers here: the form stays as the start-up leaves it, until the tool ends.
+// The game's start-up with the card files in `cards` waits in its first box: the form as the
+// start-up leaves it then is the first screen. The box is then answered No (or OK), so that
+// the start-up ends before its form goes.
 std::optional<webpage::FirstScreen> GameFirstScreen(const QString& cards) {
   std::optional<webpage::FirstBox> box;
+  std::function<void(bool)> answer;
   const platform::ScopedDialogResponder waits(platform::DialogBoxes(
-      [&box](platform::DialogKind kind, const std::string& text, std::function<void(bool)>) {
+      [&](platform::DialogKind kind, const std::string& text, std::function<void(bool)> answered) {
         if (!box) box = webpage::FirstBox{platform::DialogKindName(kind), text};
+        answer = std::move(answered);
       }));
   const QString here = QDir::currentPath();
   if (!QDir::setCurrent(cards)) {
     std::fprintf(stderr, "web-export: no folder %s for the card files\n", qPrintable(cards));
     return std::nullopt;
   }
-  pelmo::window::TForm1& form = *new pelmo::window::TForm1;  // as flashpic's
+  pelmo::window::TForm1 form;
   platform::RunHandler([&form] { return form.FormCreate(); });
   QDir::setCurrent(here);
   if (!form.Visible()) form.ShowAndFocus();
   std::map<std::string, QPoint> design;
   for (const design::Control& c : design::Controls) design[design::NameOf(c)] = {c.left, c.top};
-  if (!PlacedAsDesigned(form, design)) return std::nullopt;
-  return ScreenOf(form, box);
+  std::optional<webpage::FirstScreen> first;
+  if (PlacedAsDesigned(form, design)) first = ScreenOf(form, box);
+  for (int boxes = 0; answer && boxes < 10; ++boxes) std::exchange(answer, {})(false);
+  return first;
 }
 
 // The page's own files that carry the design. A template that names no design value the tool
