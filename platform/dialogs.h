@@ -3,9 +3,10 @@
 // instead of a person. A handler awaits a box's answer (task.h) in a statement of its own:
 //   const bool close = co_await AskYesNo("Wil jij het programma sluiten?");
 //   if (close) ...
-// never `if (co_await AskYesNo(...))`, `!co_await`, or beside ?:, && or ||: g++ 12 miscompiles
-// a co_await there, and the program crashes when the answer comes, also when it comes at once.
-// tools/check-co-await (the formatting stage of the tests) refuses those forms.
+// never inside the condition of an if, while or switch, after a !, or beside ?:, && or ||:
+// g++ 12 miscompiles a co_await there, and the program crashes when the answer comes, also when
+// it comes at once. tools/check-co-await (the formatting stage of the tests) refuses those
+// forms.
 #pragma once
 
 #include <functional>

@@ -161,8 +161,7 @@ bool WriteText(const QString& file, const std::string& text) {
 
 // What the form shows now: each control as it is, the box given (if any), and the button the
 // focus frame is round. A box holds the focus, and the table behind it frames none.
-template <class Form>
-webpage::FirstScreen ScreenOf(Form& form, const std::optional<webpage::FirstBox>& box) {
+webpage::FirstScreen ScreenOf(platform::TForm& form, const std::optional<webpage::FirstBox>& box) {
   form.Widget().activateWindow();
   QApplication::processEvents();
   webpage::FirstScreen first;

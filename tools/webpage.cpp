@@ -142,8 +142,7 @@ std::string FocusFrameAttributes(const FirstScreen& first) {
 }
 
 // The first screen's focus frame, round its button: the program draws it the same once it runs.
-std::string FirstFrameRule(const FirstScreen& first, int left, int top, int width, int height) {
-  if (first.framed.empty()) return "";
+std::string FirstFrameRule(int left, int top, int width, int height) {
   return "#focus-frame.first { left: " + Px(left) + "; top: " + Px(top) + "; width: " + Px(width) +
          "; height: " + Px(height) + "; }\n";
 }
@@ -250,7 +249,7 @@ std::string GameStyle(const FirstScreen& first) {
   for (const design::Control& c : design::Controls) {
     out += PlaceRule(design::NameOf(c), c.left, c.top, c.width, c.height);
     if (design::NameOf(c) == first.framed) {
-      out += FirstFrameRule(first, c.left, c.top, c.width, c.height);
+      out += FirstFrameRule(c.left, c.top, c.width, c.height);
     }
   }
   return out;
@@ -260,7 +259,7 @@ std::string FlashpicStyle(const FirstScreen& first) {
   std::string out = StyleHeader(flashpic::ClientWidth, flashpic::ClientHeight, flashpic::Ground);
   for (const flashpic::Place& p : {flashpic::Image1Place, flashpic::Button1Place}) {
     out += PlaceRule(p.name, p.left, p.top, p.width, p.height);
-    if (p.name == first.framed) out += FirstFrameRule(first, p.left, p.top, p.width, p.height);
+    if (p.name == first.framed) out += FirstFrameRule(p.left, p.top, p.width, p.height);
   }
   return out;
 }

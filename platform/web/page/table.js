@@ -33,7 +33,7 @@ function waitsForProgram(event) {
 
 // What the player does on the table before the program runs: done once it has started, in
 // order (start.js), as if done then.
-let earlyOnTable = [];
+const earlyOnTable = [];
 
 // An event for the program: now, or once it has started.
 function toProgram(name, types, args) {
