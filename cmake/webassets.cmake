@@ -46,6 +46,7 @@ function(pelmo_site_script name)
             -P "${PROJECT_SOURCE_DIR}/cmake/scripts/webscript.cmake"
     DEPENDS ${ARG_OPENING} ${ARG_PARTS} ${ARG_CLOSING} ${ARG_CALLERS}
             "${PROJECT_SOURCE_DIR}/cmake/scripts/webscript.cmake"
+            "${PROJECT_SOURCE_DIR}/cmake/scripts/compact.mjs"
     COMMENT "The site's ${name} from its parts"
     VERBATIM)
   string(MAKE_C_IDENTIFIER "site_script_${name}" target)
@@ -98,11 +99,12 @@ function(pelmo_web_assets SITE_DIR)
     # Debian's python3, which has fontTools (the script says so on its first line).
     COMMAND "${PROJECT_SOURCE_DIR}/tools/web-fonts" "${PELMO_FONT_DIR}" "${export}"
     COMMAND "${CMAKE_COMMAND}" -DSITE_DIR=${export} -DSTYLES_LIST=${styles_list}
-            -P "${PROJECT_SOURCE_DIR}/cmake/scripts/webstyles.cmake"
+            -DNODE=${PELMO_NODE} -P "${PROJECT_SOURCE_DIR}/cmake/scripts/webstyles.cmake"
     COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
     DEPENDS "${PELMO_WEB_EXPORT}" "${PROJECT_SOURCE_DIR}/tools/web-fonts" ${templates}
             "${PROJECT_SOURCE_DIR}/data/werte.txt" "${PROJECT_SOURCE_DIR}/data/sorten.txt"
-            "${PROJECT_SOURCE_DIR}/cmake/scripts/webstyles.cmake" ${styles}
+            "${PROJECT_SOURCE_DIR}/cmake/scripts/webstyles.cmake"
+            "${PROJECT_SOURCE_DIR}/cmake/scripts/compact.mjs" ${styles}
     COMMENT "Pages, pictures, icons and fonts for the site")
   add_custom_target(web_pictures ALL DEPENDS "${stamp}")
   add_dependencies(web_pictures host_tools)

@@ -68,13 +68,18 @@ list(JOIN members ", " member_list)
 set(script "${opening}const ${OBJECT} = (() => {\n${body}")
 string(APPEND script "return {${member_list}};\n})();\n${closing}")
 
+# Served without its comments and indentation (compact.mjs), and parsed once more so.
+file(WRITE "${OUTPUT}.joined" "${script}")
+check_script("${OUTPUT}.joined")
+execute_process(
+  COMMAND "${NODE}" "${CMAKE_CURRENT_LIST_DIR}/compact.mjs" script "${OUTPUT}.joined"
+          "${OUTPUT}.new"
+  RESULT_VARIABLE status ERROR_VARIABLE error)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${OUTPUT}: cannot be compacted:\n${error}")
+endif()
+check_script("${OUTPUT}.new")
+file(REMOVE "${OUTPUT}.joined")
 # Written only when it changes, as the site copies it by its contents anyway.
-set(old "")
-if(EXISTS "${OUTPUT}")
-  file(READ "${OUTPUT}" old)
-endif()
-if(NOT old STREQUAL script)
-  file(WRITE "${OUTPUT}.new" "${script}")
-  check_script("${OUTPUT}.new")
-  file(RENAME "${OUTPUT}.new" "${OUTPUT}")
-endif()
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")

@@ -669,22 +669,34 @@ test("on a landscape phone every shown button takes a 24 px tap, and none takes 
   await page.context().close();
 });
 
-test("held upright, a phone shows a line asking to turn it, below the table; a tall window does not", async () => {
+test("held upright, a phone shows a line asking to turn it, below the table, once no box asks; a tall window does not", async () => {
+  const turnLine = () => {
+    const element = document.getElementById("turn");
+    const { x, y, width, height } = element.getBoundingClientRect();
+    return { laidOut: element.getClientRects().length > 0 && width > 0,
+             painted: getComputedStyle(element).visibility === "visible",
+             text: element.textContent, box: { x, y, width, height } };
+  };
   for (const [viewport, shows] of [
     ...(narrowViewport ? [] : [[{ width: 390, height: 844 }, true]]),
     [{ width: 844, height: 390 }, false],
     [{ width: 800, height: 1100 }, false],
   ]) {
-    const { page } = await drivenPage(["answer no", "create"], {
-      context: { viewport, hasTouch: true, isMobile: viewport.width < 600, deviceScaleFactor: 2 },
-    });
-    const line = await page.evaluate(() => {
-      const element = document.getElementById("turn");
-      const { x, y, width, height } = element.getBoundingClientRect();
-      return { visible: element.getClientRects().length > 0 && width > 0, text: element.textContent, box: { x, y, width, height } };
-    });
-    assert.equal(line.visible, shows, `${viewport.width}x${viewport.height}`);
+    // As a player meets it: the first screen's rules question asks, then the program's.
+    const page = await newPage({ viewport, hasTouch: true, isMobile: viewport.width < 600, deviceScaleFactor: 2 });
+    await page.goto(`${server.origin}/index.html`);
+    await page.waitForFunction(() => window.pelmo && window.pelmo.state() === "box", null, { timeout: 30000 });
+    // While the rules question asks, the line waits in its place: the table does not move.
+    const asking = await page.evaluate(turnLine);
+    const tableAsking = await page.locator("#table").boundingBox();
+    assert.equal(asking.laidOut, shows, `${viewport.width}x${viewport.height}, asking`);
+    if (shows) assert.equal(asking.painted, false, "not painted while the box asks");
+    await page.click("#box-no");
+    await page.waitForFunction(() => window.pelmo.state() === "idle", null, { timeout: 30000 });
+    const line = await page.evaluate(turnLine);
+    assert.equal(line.laidOut && line.painted, shows, `${viewport.width}x${viewport.height}`);
     const table = await page.locator("#table").boundingBox();
+    assert.deepEqual(table, tableAsking, "the table stays where it was");
     assert.ok(table.x >= 0 && table.y >= 0, "not cut at the top left");
     assert.ok(table.x + table.width <= viewport.width + 0.5 && table.y + table.height <= viewport.height + 0.5);
     if (shows) {

@@ -343,6 +343,38 @@ test("with scripts blocked, the page says in one line that the game needs them, 
   }
 });
 
+test("a page whose own script does not come says in one line that it could not start; nowhere else", async () => {
+  const line = (name) => `${name} kon niet starten: de pagina is niet helemaal geladen. Laad haar opnieuw.`;
+  const shownText = () => document.body.innerText.trim();
+  for (const [file, name] of [["", "PELMO"], ["flashpic.html", "flashpic"]]) {
+    for (const [what, answer] of [
+      ["missing", (route) => route.fulfill({ status: 404, body: "" })],
+      ["dropped", (route) => route.abort("connectionreset")],
+    ]) {
+      const page = await newPage();
+      await page.route("**/page.js", answer);
+      await page.goto(`${server.origin}/${file}`);
+      await page.waitForFunction(() => document.readyState === "complete");
+      assert.equal(await page.evaluate(shownText), line(name), `${name}, page.js ${what}`);
+      await page.context().close();
+    }
+    // Where the script runs, the line never shows: neither as the page starts, nor after.
+    const page = await newPage();
+    await page.addInitScript(() => {
+      window.lineSeen = false;
+      new MutationObserver(() => {
+        const element = document.getElementById("no-page-script");
+        if (element && element.getClientRects().length) window.lineSeen = true;
+      }).observe(document, { subtree: true, childList: true, attributes: true });
+    });
+    await page.goto(`${server.origin}/${file}`);
+    await page.waitForFunction(() => window.pelmo?.state?.() !== undefined, null, { timeout: 20000 });
+    assert.equal(await page.evaluate(() => window.lineSeen ||
+                                             document.getElementById("no-page-script").getClientRects().length > 0), false, name);
+    await page.context().close();
+  }
+});
+
 test("pictures come when their controls first show: none before the first deal", async () => {
   const page = await newPage();
   const asked = new Set();

@@ -12,6 +12,9 @@
 // of the program's own global script; tail.js closes the script.
 'use strict';
 
+// The script has begun: from here on it tells a failed start itself (#no-page-script).
+document.documentElement.dataset.pageScript = '';
+
 // Every uncaught error of the page from its first script on (this one; the program's code
 // comes later): a driver that cannot hear them itself, as WebDriver cannot, reads and empties
 // this record, and also sees what went wrong before it could first look.
