@@ -1,11 +1,13 @@
 // The table fitted to the window, and each button's tap target set from what targets.js finds.
 
 // The whole table, uniformly scaled to the window and centred; never cut, never distorted.
-// Held upright, a phone also shows the line asking to turn it (page.css), below the table.
+// Held upright, a phone also shows the line asking to turn it, below the table; a window that
+// is merely tall, wider than a phone, does not.
 // Around the table the fitting leaves the width of the focus frame's rings, which lie outside
 // the framed button: a button at the table's edge ("close") keeps its whole frame on the screen.
 // The frame is not drawn inside the table there instead, as that would cover the button's edge.
 const TurnGap = 12;
+const Upright = '(orientation: portrait) and (max-width: 600px)';
 let scale = 1;
 
 // The rings' width in the table's pixels, as the style sheet draws them (page.css); none before
@@ -16,7 +18,14 @@ function frameRoom() {
   return width('--frame-black-width') + width('--frame-yellow-width');
 }
 
-function fit() {
+// The window's size and the room the table leaves round it. Read before the first screen
+// shows, they cost the browser a layout of the page without its table; read after, one of the
+// whole table more before its first paint.
+function viewOf() {
+  return {width: innerWidth, height: innerHeight, room: 2 * frameRoom()};
+}
+
+function fit(view = viewOf()) {
   const stage = byId('stage');
   // A hidden table is fitted once it shows (show): fitting it now would lay it out for nothing.
   if (stage.hidden) return;
@@ -25,11 +34,11 @@ function fit() {
   const width = Number(stage.dataset.width);
   const height = Number(stage.dataset.height);
   const turn = byId('turn');
-  const line = getComputedStyle(turn).display === 'none' ? 0 : turn.offsetHeight + TurnGap;
-  const room = 2 * frameRoom();
-  scale = Math.min(innerWidth / (width + room), (innerHeight - line) / (height + room));
-  const left = (innerWidth - width * scale) / 2;
-  const top = (innerHeight - line - height * scale) / 2;
+  turn.hidden = !matchMedia(Upright).matches;
+  const line = turn.hidden ? 0 : turn.offsetHeight + TurnGap;
+  scale = Math.min(view.width / (width + view.room), (view.height - line) / (height + view.room));
+  const left = (view.width - width * scale) / 2;
+  const top = (view.height - line - height * scale) / 2;
   stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
   turn.style.top = `${top + height * scale + TurnGap}px`;
   reachLater();

@@ -8,9 +8,10 @@
 function showFirstScreen(driver) {
   setUpBox();
   setUpTable();
+  const view = viewOf();
   byId('stage').hidden = false;
   byId('loading').hidden = false;
-  fit();
+  fit(view);
   showFirstBox(driver);
   const framed = byId('focus-frame');
   if (framed.classList.contains('first')) focus(framed.dataset.around);
