@@ -26,14 +26,16 @@ const acorn = acornParser();
 function compactScript(source) {
   const cuts = [];
   const kept = [];
-  const tokens = acorn.tokenizer(source, {
+  // Parsed whole as a classic script: one that does not parse is never written.
+  acorn.parse(source, {
     ecmaVersion: "latest",
+    sourceType: "script",
     onComment: (block, text, start, end) => cuts.push([start, end, block]),
+    onToken: (token) => {
+      const type = token.type.label;
+      if (type === "string" || type === "template" || type === "regexp") kept.push([token.start, token.end]);
+    },
   });
-  for (const token of tokens) {
-    const type = token.type.label;
-    if (type === "string" || type === "template" || type === "regexp") kept.push([token.start, token.end]);
-  }
   // Whitespace after a line's end, where it lies in code: never inside a kept token.
   const spans = [...cuts.map(([start, end, block]) => ({ start, end, cut: true, block })),
                  ...kept.map(([start, end]) => ({ start, end, cut: false }))]
@@ -46,8 +48,9 @@ function compactScript(source) {
     if (span.start < at) continue;  // within a template literal's span already kept
     pending += source.slice(at, span.start);
     if (span.cut) {
-      // A block comment may stand between two words, which must stay apart.
-      if (span.block) pending += " ";
+      // A block comment may stand between two words, which must stay apart; one across lines
+      // ends a line, as the semicolons the parser inserts depend on.
+      if (span.block) pending += /[\n\r\u2028\u2029]/.test(source.slice(span.start, span.end)) ? "\n" : " ";
     } else {
       out += code(pending) + source.slice(span.start, span.end);
       pending = "";
