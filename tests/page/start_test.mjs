@@ -1,9 +1,9 @@
-// The page a player opens, in headless Chromium: its first screen shows from the first paint
-// and the program takes it over, what the player gives it early is done once the program runs,
-// a small line says that it loads until then, without scripts it says it needs them, a start
-// that fails says why in one line, a program that stops says so too, the pictures come only
-// when shown, the page's security policy lets a game play and nothing else run, and the
-// driver's hooks are the driver's alone and refuse what is no script.
+// The page a player opens, in headless Chromium: a small line says that it loads until the
+// program has started (its first screen, in every engine: first_screen_test.mjs), without
+// scripts it says it needs them, a start that fails says why in one line, a program that stops
+// says so too, the pictures come only when shown, the page's security policy lets a game play
+// and nothing else run, and the driver's hooks are the driver's alone and refuse what is no
+// script.
 //   node --test tests/page/start_test.mjs   with PELMO_WEB_SITE set
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
@@ -205,131 +205,6 @@ test("until the program has started, a small line says the page loads and how fa
       await page.context().close();
     });
   }
-});
-
-// --- The first screen ---
-
-// What the player sees of the first screen: the box (and whether it is modal, the table behind
-// it inert), the focus, the frames and every control of the table (shown, text, greyed).
-const firstScreen = () => {
-  const box = document.getElementById("box");
-  const visible = (element) => !element.closest("[hidden]") && getComputedStyle(element).display !== "none";
-  return {
-    box: box.open && visible(box) && { kind: box.dataset.kind, text: document.getElementById("box-text").textContent,
-      buttons: [...document.querySelectorAll("#box-buttons button")].filter(visible).map((b) => b.textContent) },
-    focused: document.activeElement?.id,
-    frames: [...document.querySelectorAll(".frame")].filter(visible).map((frame) => frame.id),
-    modal: box.matches(":modal"),
-    table: [...document.querySelectorAll("#table .control")].map((control) =>
-      `${control.id}${visible(control) ? "" : " hidden"}${control.getAttribute("aria-disabled") === "true" ? " greyed" : ""}` +
-      `${control.matches(".label, .button") ? ` "${control.textContent}"` : ""}`),
-  };
-};
-
-// A page whose program waits until release(); `locale` is the reader's language.
-async function heldPage(locale, file = "", prepare = async () => {}) {
-  const context = await browser.newContext({ serviceWorkers: "block", locale });
-  const page = await context.newPage();
-  page.errors = [];
-  page.on("pageerror", (error) => page.errors.push(error.message));
-  await prepare(page);
-  const release = await hold(page, `**/${file ? "flashpic" : "pelmo"}.js`);
-  await page.goto(`${server.origin}/${file}`, { waitUntil: "domcontentloaded" });
-  return { page, release };
-}
-
-test("from its first paint the page shows the table and the start-up's question, which the program takes over", async (t) => {
-  for (const [locale, words] of [["nl-NL", ["Ja", "Nee"]], ["de-DE", ["Ja", "Nein"]], ["fr-FR", ["Yes", "No"]]]) {
-    await t.test(locale, async () => {
-      const { page, release } = await heldPage(locale);
-      const before = await page.evaluate(firstScreen);
-      assert.deepEqual(before.box, { kind: "question", text: "Wil jij de spelregel lezen?", buttons: words });
-      assert.equal(before.focused, "box-yes");
-      assert.deepEqual(before.frames, [], "a frame on the table behind the box");
-      assert.equal(before.modal, true, "the table behind the box takes input");
-      // From now on: each time the box opens or closes, and each time its Yes gets the focus.
-      await page.evaluate(() => {
-        window.seen = [];
-        new MutationObserver(() => window.seen.push("open")).observe(document.getElementById("box"), { attributeFilter: ["open"] });
-        document.getElementById("box-yes").addEventListener("focus", () => window.seen.push("focus"));
-      });
-      release();
-      await page.waitForFunction(() => window.pelmo?.state() === "box", null, { timeout: 20000 });
-      assert.deepEqual(await page.evaluate(firstScreen), before, "the program shows another first screen");
-      assert.deepEqual(await page.evaluate(() => window.seen), [], "the box opened anew, or its focus came again");
-      await page.click("#box-no");
-      await page.waitForFunction(() => window.pelmo.state() === "idle");
-      const after = await page.evaluate(firstScreen);
-      assert.deepEqual([after.box, after.focused, after.frames, after.modal], [false, "Button1", ["focus-frame"], false]);
-      assert.deepEqual(page.errors, []);
-      await page.context().close();
-    });
-  }
-});
-
-test("what the player gives the first screen's box before the program runs is done once it runs, as if given then", async (t) => {
-  const cases = [
-    { what: "a click on Ja", give: (page) => page.click("#box-yes") },
-    { what: "a click on Nee", give: (page) => page.click("#box-no") },
-    { what: "the key J", give: (page) => page.keyboard.press("j") },
-    { what: "the key N, then Y", give: async (page) => { await page.keyboard.press("n"); await page.keyboard.press("y"); } },
-    { what: "Tab, then Space", give: async (page) => { await page.keyboard.press("Tab"); await page.keyboard.press("Space"); } },
-    { what: "Enter", give: (page) => page.keyboard.press("Enter") },
-  ];
-  // What the answer left: the rules panel or not, the box, the focus and its frame.
-  const left = () => ({
-    rules: !document.getElementById("Image37").hidden, box: document.getElementById("box").open,
-    focused: document.activeElement?.id, frame: !document.getElementById("focus-frame").hidden,
-  });
-  for (const { what, give } of cases) {
-    await t.test(what, async () => {
-      const { page: early, release } = await heldPage("nl-NL");
-      await give(early);
-      assert.equal(await early.evaluate(() => document.getElementById("box").open), true, "answered before the program ran");
-      release();
-      await early.waitForFunction(() => window.pelmo?.state() === "idle", null, { timeout: 20000 });
-      const { page: later, release: start } = await heldPage("nl-NL");
-      start();
-      await later.waitForFunction(() => window.pelmo?.state() === "box", null, { timeout: 20000 });
-      await give(later);
-      await later.waitForFunction(() => window.pelmo?.state() === "idle", null, { timeout: 20000 });
-      const given = await later.evaluate(left);
-      assert.equal(given.box, false);
-      assert.deepEqual(await early.evaluate(left), given);
-      assert.deepEqual([...early.errors, ...later.errors], []);
-      await early.context().close();
-      await later.context().close();
-    });
-  }
-});
-
-test("an answer given to the first screen's box never answers another first box", async () => {
-  // Damaged card files: the program's first box is the error box, not the question.
-  const { page, release } = await heldPage("nl-NL", "", (page) =>
-    page.route("**/werte.txt", (route) => route.fulfill({ status: 200, body: "x" })));
-  await page.click("#box-yes");
-  await page.keyboard.press("Enter");
-  release();
-  await page.waitForFunction(() => window.pelmo?.state() === "box", null, { timeout: 20000 });
-  const shown = await page.evaluate(firstScreen);
-  assert.equal(shown.box.kind, "error");
-  assert.equal(shown.focused, "box-ok");
-  await page.click("#box-ok");
-  await page.waitForFunction(() => window.pelmo.state() === "idle");
-  assert.deepEqual(page.errors, []);
-  await page.context().close();
-});
-
-test("flashpic shows its button from the first paint, and a click before its program runs shows the picture once it does", async () => {
-  const { page, release } = await heldPage("nl-NL", "flashpic.html");
-  const before = await page.evaluate(firstScreen);
-  assert.deepEqual([before.box, before.focused, before.frames, before.table], [false, "Button1", ["focus-frame"], ["Image1 hidden", 'Button1 "Button1"']]);
-  await page.click("#Button1");
-  release();
-  await page.waitForFunction(() => !document.getElementById("Image1").hidden, null, { timeout: 20000 });
-  assert.equal(await page.evaluate(() => window.pelmo.state()), "busy");
-  assert.deepEqual(page.errors, []);
-  await page.context().close();
 });
 
 test("with scripts blocked, the page says in one line that the game needs them, and nothing loads", async () => {

@@ -15,16 +15,21 @@ const policyHeader = { "Content-Security-Policy": `${policy.page}; ${policy.head
 
 const cardFiles = new Set(["werte.txt", "sorten.txt"]);
 
-// The file a request path names, or null for one outside the folders.
-function fileFor(urlPath, site, cards) {
-  const name = decodeURIComponent(urlPath).replace(/^\/+/, "") || "index.html";
+// The name a request asks for, as the page writes it: "pelmo.js", "pictures/x.png".
+const nameOf = (request) =>
+  decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname).replace(/^\/+/, "") || "index.html";
+
+// The file a name stands for, or null for one outside the folders.
+function fileFor(name, site, cards) {
   if (cards && cardFiles.has(name)) return path.join(cards, name);
   const file = path.resolve(site, name);
   return file.startsWith(path.resolve(site) + path.sep) ? file : null;
 }
 
-async function answer(request, response, site, cards) {
-  const file = fileFor(new URL(request.url, "http://127.0.0.1").pathname, site, cards);
+async function answer(request, response, site, cards, held) {
+  const name = nameOf(request);
+  await held.get(name)?.released;
+  const file = fileFor(name, site, cards);
   const info = file && (await stat(file).catch(() => null));
   if (!info || !info.isFile()) {
     response.writeHead(404, { "Content-Type": "text/plain" }).end("not found");
@@ -40,14 +45,32 @@ async function answer(request, response, site, cards) {
 }
 
 // Starts serving `site`; with `cards`, werte.txt and sorten.txt come from there instead.
-// Resolves to { origin, close }.
+// Resolves to { origin, hold, close }. hold(name) leaves every request for that file (its name
+// as the page asks for it: "pelmo.js") unanswered until the function it returns is called, so
+// a test sees the page before the file has come, in an engine that cannot hold a request itself.
 export async function serve(site, cards = null) {
+  const held = new Map();  // a held file's name -> { released: a promise, release }
   const server = http.createServer((request, response) => {
-    answer(request, response, site, cards).catch(() => response.destroy());
+    answer(request, response, site, cards, held).catch(() => response.destroy());
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const release = (name) => {
+    held.get(name)?.release();
+    held.delete(name);
+  };
   return {
     origin: `http://127.0.0.1:${server.address().port}`,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    hold(name) {
+      release(name);
+      let resolve;
+      const released = new Promise((done) => { resolve = done; });
+      held.set(name, { released, release: resolve });
+      return () => held.get(name)?.released === released && release(name);
+    },
+    // What is still held is answered first, so that no request keeps the server open.
+    close: () => {
+      for (const name of [...held.keys()]) release(name);
+      return new Promise((resolve) => server.close(resolve));
+    },
   };
 }
