@@ -14,6 +14,9 @@
 
 // The script has begun: from here on it tells a failed start itself (#no-page-script).
 document.documentElement.dataset.pageScript = '';
+// The whole page is one application to a screen reader, which then hands the game its keys.
+document.body.setAttribute('role', 'application');
+document.body.setAttribute('aria-label', document.title);
 
 // Every uncaught error of the page from its first script on (this one; the program's code
 // comes later): a driver that cannot hear them itself, as WebDriver cannot, reads and empties
