@@ -214,6 +214,7 @@ test("with scripts blocked, the page says in one line that the game needs them, 
     await page.goto(`${server.origin}/${file}`);
     const name = file ? "flashpic" : "PELMO";
     assert.equal(await page.evaluate(() => document.body.innerText.trim()), `${name} werkt alleen met JavaScript: zet het aan om te spelen.`);
+    assert.equal(await page.evaluate(() => document.body.getAttribute("role")), null, "an application without its program");
     await context.close();
   }
 });
@@ -231,6 +232,8 @@ test("a page whose own script does not come says in one line that it could not s
       await page.goto(`${server.origin}/${file}`);
       await page.waitForFunction(() => document.readyState === "complete");
       assert.equal(await page.evaluate(shownText), line(name), `${name}, page.js ${what}`);
+      // A document a screen reader reads, not an application that takes its keys for nothing.
+      assert.equal(await page.evaluate(() => document.body.getAttribute("role")), null);
       await page.context().close();
     }
     // Where the script runs, the line never shows: neither as the page starts, nor after.
