@@ -107,6 +107,16 @@ const cases = [
     prepare: (page) => page.addInitScript(() => { delete window.HTMLDialogElement; }),
   },
   {
+    what: "the page's style sheet missing",
+    line: "PELMO kon niet starten: de pagina is niet helemaal geladen.",
+    prepare: (page) => page.route(/\/style-pelmo\.css(\?[^/]*)?$/, (route) => route.fulfill({ status: 404, body: "" })),
+  },
+  {
+    what: "a browser that knows <dialog> but not its modal form",
+    line: "PELMO kon niet starten: deze browser kent geen dialoogvensters (<dialog>).",
+    prepare: (page) => page.addInitScript(() => { delete HTMLDialogElement.prototype.showModal; }),
+  },
+  {
     what: "flashpic's code missing",
     page: "flashpic.html",
     line: "flashpic kon niet starten: het programma ontbreekt of is beschadigd.",

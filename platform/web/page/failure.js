@@ -7,6 +7,7 @@ const Failures = {
   wasm: 'deze browser kan geen WebAssembly uitvoeren.',
   dialog: 'deze browser kent geen dialoogvensters (<dialog>).',
   file: 'open de pagina via een webserver, niet als bestand.',
+  style: 'de pagina is niet helemaal geladen.',
 };
 
 // Runs once the page's elements are there.
@@ -35,9 +36,13 @@ function fail(cause, detail) {
   });
 }
 
-// What no browser that runs the program lacks, and what a page from a file cannot have.
+// What no browser that runs the program lacks, what a page from a file cannot have, and the
+// page's style sheet, which lays the table out (its design's part comes last): without it the
+// first screen would be a heap of buttons under a question.
 function missing() {
   if (location.protocol === 'file:') return 'file';
+  const styled = getComputedStyle(document.documentElement).getPropertyValue('--client-width');
+  if (!styled) return 'style';
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
     return 'wasm';
   }

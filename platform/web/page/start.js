@@ -24,11 +24,12 @@ function start(script) {
   const {program, files = ''} = script.dataset;
   programName = script.dataset.name || document.title;
   const driver = new URLSearchParams(location.search).has('driver');
-  showFirstScreen(driver);
-  mark('first-screen');
   byId('restart').addEventListener('click', restart);
+  // Before the first screen, which needs what may lack: its failure line shows in its place.
   const lacking = missing();
   if (lacking) return fail(lacking, `${lacking}: cannot run here`);
+  showFirstScreen(driver);
+  mark('first-screen');
   const code = document.createElement('script');
   code.src = `${program}.js`;
   watchErrors(code.src);
