@@ -10,8 +10,8 @@ const TurnGap = 12;
 const Upright = '(orientation: portrait) and (max-width: 600px)';
 let scale = 1;
 
-// The rings' width in the table's pixels, as the style sheet draws them (page.css); none before
-// the style sheet has come (the page fits again at its load).
+// The rings' width in the table's pixels, as the style sheet draws them (page.css), which has
+// come before this script runs (the start fails without it, failure.js).
 function frameRoom() {
   const style = getComputedStyle(document.documentElement);
   const width = (name) => parseFloat(style.getPropertyValue(name)) || 0;

@@ -17,8 +17,9 @@ function showFirstScreen(driver) {
   if (framed.classList.contains('first')) focus(framed.dataset.around);
 }
 
-// Runs at the end of the page, named by the script's data-program and data-files: the program,
-// its code and the files it reads, which the page's head asked for early, load meanwhile.
+// Runs at the end of the page, named by the script's data-program and data-files: the program
+// and the files it reads, which the page's head asked for early, load meanwhile; its code (the
+// runtime's script) is asked for here.
 function start(script) {
   mark('script');
   const {program, files = ''} = script.dataset;

@@ -86,6 +86,5 @@ function setUpTable() {
     if (ready ? tableTakes(event) : waitsForProgram(event)) event.preventDefault();
   });
   addEventListener('resize', () => fit());
-  addEventListener('load', () => fit());  // the page may be read before its style sheets have come
   document.fonts.ready.then(() => fit());  // the line asking to turn the phone wraps in its own face
 }
